@@ -1,0 +1,75 @@
+#include "String.h"
+
+#include <windows.h>
+
+#include <climits>
+#include <cerrno>
+#include <cwchar>
+#include <ostream>
+
+wchar_t String::CharAt(int position) const {
+    if (position < 1 || position > Length()) return L'\0';
+    return FText[static_cast<size_t>(position - 1)];
+}
+
+String String::SubString(int start, int count) const {
+    if (start < 1) { count += start - 1; start = 1; }
+    if (count <= 0 || start > Length()) return String();
+    return String(FText.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count)));
+}
+
+int String::Pos(const String& text) const {
+    if (text.IsEmpty()) return 0;
+    const size_t at = FText.find(text.FText);
+    return at == std::wstring::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+String String::FromUtf8(std::string_view utf8) {
+    if (utf8.empty()) return String();
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return String(std::move(wide));
+}
+
+std::string String::ToUtf8() const {
+    if (FText.empty()) return std::string();
+    const int size = WideCharToMultiByte(CP_UTF8, 0, FText.data(), Length(), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, FText.data(), Length(), narrow.data(), size, nullptr, nullptr);
+    return narrow;
+}
+
+std::ostream& operator<<(std::ostream& stream, const String& text) { return stream << text.ToUtf8(); }
+
+String IntToStr(long long value) { return String(std::to_wstring(value)); }
+
+int StrToIntDef(const String& text, int defaultValue) {
+    const std::wstring& s = text.str();
+    if (s.empty()) return defaultValue;
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long long value = std::wcstoll(s.c_str(), &end, 10);
+    if (errno != 0 || end == s.c_str() || *end != L'\0' || value < INT_MIN || value > INT_MAX) return defaultValue;
+    return static_cast<int>(value);
+}
+
+String IntToHex(long long value, int digits) {
+    static const wchar_t hex[] = L"0123456789ABCDEF";
+    unsigned long long bits = static_cast<unsigned long long>(value);
+    std::wstring result;
+    do {
+        result.insert(result.begin(), hex[bits & 0xF]);
+        bits >>= 4;
+    } while (bits != 0);
+    while (static_cast<int>(result.size()) < digits) result.insert(result.begin(), L'0');
+    return String(std::move(result));
+}
+
+String Trim(const String& text) {
+    const std::wstring& s = text.str();
+    size_t first = 0, last = s.size();
+    while (first < last && s[first] <= L' ') ++first;
+    while (last > first && s[last - 1] <= L' ') --last;
+    return String(s.substr(first, last - first));
+}

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "rtl/String.h"
+
+TEST(String, PositionsCountFromOne) {
+    const String text(L"ab;cd");
+    EXPECT_EQ(text.Length(), 5);
+    EXPECT_EQ(text.CharAt(1), L'a');
+    EXPECT_EQ(text.CharAt(5), L'd');
+    EXPECT_EQ(text.CharAt(0), L'\0');
+    EXPECT_EQ(text.CharAt(6), L'\0');
+    EXPECT_EQ(text.Pos(L";"), 3);
+    EXPECT_EQ(text.Pos(L"x"), 0);
+    EXPECT_EQ(text.Pos(L""), 0);
+}
+
+TEST(String, SubStringClipsToTheText) {
+    struct Case { int start, count; const wchar_t* expected; } cases[] = {
+        {1, 2, L"ab"}, {4, 10, L"cd"}, {6, 1, L""}, {0, 2, L"a"}, {3, 0, L""}, {2, -1, L""},
+    };
+    const String text(L"ab;cd");
+    for (const Case& c : cases) {
+        EXPECT_EQ(text.SubString(c.start, c.count), String(c.expected)) << c.start << "," << c.count;
+    }
+}
+
+TEST(String, Utf8RoundTrip) {
+    const String text(L"C:\\L\u00efb \u20ac");
+    EXPECT_EQ(String::FromUtf8(text.ToUtf8()), text);
+    EXPECT_EQ(text.ToUtf8(), "C:\\L\xc3\xaf" "b \xe2\x82\xac");
+}
+
+TEST(String, NumbersAndHex) {
+    EXPECT_EQ(IntToStr(-42), String(L"-42"));
+    EXPECT_EQ(StrToIntDef(L"17", 0), 17);
+    EXPECT_EQ(StrToIntDef(L"17x", 5), 5);
+    EXPECT_EQ(StrToIntDef(L"", 5), 5);
+    EXPECT_EQ(IntToHex(255, 2), String(L"FF"));
+    EXPECT_EQ(IntToHex(10, 4), String(L"000A"));
+    EXPECT_EQ(IntToHex(0x1234, 2), String(L"1234"));
+}
