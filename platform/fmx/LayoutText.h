@@ -43,6 +43,7 @@ struct TLayoutObject {
     String Name;        // may be empty ("object TClass")
     String ClassName;
     bool Inherited = false;  // "inherited" in place of "object"
+    bool Inline = false;     // "inline" in place of "object" (an embedded frame)
     std::vector<TLayoutProperty> Properties;            // in the order read or to write
     std::vector<std::unique_ptr<TLayoutObject>> Children;
 };
