@@ -1,11 +1,12 @@
 #include "String.h"
 
-#include <windows.h>
-
 #include <climits>
 #include <cerrno>
 #include <cwchar>
 #include <ostream>
+#include <vector>
+
+#include "Encoding.h"
 
 wchar_t String::CharAt(int position) const {
     if (position < 1 || position > Length()) return L'\0';
@@ -24,20 +25,15 @@ int String::Pos(const String& text) const {
     return at == std::wstring::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+// Through the library's own UTF-8 codec: the system's drops the byte after a flawed sequence
+// under Wine.
 String String::FromUtf8(std::string_view utf8) {
-    if (utf8.empty()) return String();
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return String(std::move(wide));
+    return TEncoding::UTF8()->GetString(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
 }
 
 std::string String::ToUtf8() const {
-    if (FText.empty()) return std::string();
-    const int size = WideCharToMultiByte(CP_UTF8, 0, FText.data(), Length(), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, FText.data(), Length(), narrow.data(), size, nullptr, nullptr);
-    return narrow;
+    const std::vector<unsigned char> bytes = TEncoding::UTF8()->GetBytes(*this);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::ostream& operator<<(std::ostream& stream, const String& text) { return stream << text.ToUtf8(); }

@@ -2,6 +2,7 @@
 
 #include "Compare.h"
 #include "Exception.h"
+#include "StreamWriter.h"
 
 int TStrings::Add(const String& text) {
     const int index = Count();
@@ -46,6 +47,12 @@ void TStrings::SetText(const String& text) {
         throw;
     }
     EndUpdate();
+}
+
+void TStrings::SaveToFile(const String& fileName, TEncoding* encoding) const {
+    TStreamWriter writer(fileName, false, encoding, 4096);
+    writer.Write(Text());
+    writer.Close();
 }
 
 void TStrings::Assign(const TStrings& source) {

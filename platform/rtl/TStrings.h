@@ -7,6 +7,8 @@
 
 #include "String.h"
 
+class TEncoding;
+
 class TStrings {
 public:
     TStrings() = default;
@@ -28,6 +30,10 @@ public:
     // Every line followed by CR LF; setting splits at CR LF, LF or CR.
     String Text() const;
     void SetText(const String& text);
+
+    // Writes Text to a new file (an existing one is replaced): the encoding's preamble, then
+    // every line followed by CR LF. A file that cannot be created raises EFCreateError.
+    void SaveToFile(const String& fileName, TEncoding* encoding) const;
 
     void Assign(const TStrings& source);
     void AddStrings(const TStrings& source);

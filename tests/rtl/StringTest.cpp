@@ -28,6 +28,7 @@ TEST(String, Utf8RoundTrip) {
     const String text(L"C:\\L\u00efb \u20ac");
     EXPECT_EQ(String::FromUtf8(text.ToUtf8()), text);
     EXPECT_EQ(text.ToUtf8(), "C:\\L\xc3\xaf" "b \xe2\x82\xac");
+    EXPECT_EQ(String::FromUtf8("a\xe9" "b"), String(L"a\ufffdb")) << "a flawed byte costs no neighbour";
 }
 
 TEST(String, NumbersAndHex) {

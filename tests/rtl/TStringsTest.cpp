@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+#include "rtl/Encoding.h"
 #include "rtl/Exception.h"
 #include "rtl/TStrings.h"
 
@@ -50,4 +52,20 @@ TEST(TStringList, TextJoinsWithCrLfAndSplitsEveryLineEnd) {
     EXPECT_EQ(list.Text(), String(L"a\r\nb\r\nc\r\nd\r\n\r\ne\r\n"));
     list.SetText(L"");
     EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(TStringList, SaveToFileReplacesTheFileLineByLine) {
+    TempFolder folder;
+    const String file = folder / L"selfbat.bat";
+    WriteFileBytes(file, AsciiBytes("an older and longer script"));
+    TStringList lines;
+    lines.Add(L"@echo off");
+    lines.Add(L"del /f /q \"C:\\d\u00e9\\selfbat.bat\"");
+    lines.SaveToFile(file, TEncoding::ASCII());
+    EXPECT_EQ(ReadFileBytes(file), AsciiBytes("@echo off\r\ndel /f /q \"C:\\d?\\selfbat.bat\"\r\n"));
+
+    lines.SaveToFile(file, TEncoding::UTF8());
+    const Bytes expected = Bytes{0xEF, 0xBB, 0xBF} + AsciiBytes("@echo off\r\ndel /f /q \"C:\\d") +
+                           Bytes{0xC3, 0xA9} + AsciiBytes("\\selfbat.bat\"\r\n");
+    EXPECT_EQ(ReadFileBytes(file), expected);
 }

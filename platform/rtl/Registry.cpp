@@ -1,0 +1,223 @@
+#include "Registry.h"
+
+#include <windows.h>
+
+#include "Exception.h"
+#include "SystemError.h"
+#include "TStrings.h"
+
+namespace {
+
+[[noreturn]] void RaiseRegistryError(const wchar_t* call, LONG code, const String& keyPath) {
+    throw ERegistryException(
+        FormatText(L"%s failed for key '%s': %s", {String(call), keyPath, SysErrorMessage(code)}));
+}
+
+// Enumerates the names of subkeys (RegEnumKeyExW) or values (RegEnumValueW) of a key until the
+// registry reports no more items; a name longer than the buffer grows it and is asked again.
+template <typename EnumerateOne>
+void EnumerateNames(HKEY key, const String& keyPath, const wchar_t* call, TStrings& names,
+                    EnumerateOne enumerateOne) {
+    names.BeginUpdate();
+    try {
+        names.Clear();
+        std::wstring buffer(256, L'\0');
+        DWORD index = 0;
+        for (;;) {
+            DWORD length = static_cast<DWORD>(buffer.size());
+            const LONG result = enumerateOne(key, index, buffer.data(), &length);
+            if (result == ERROR_NO_MORE_ITEMS) break;
+            if (result == ERROR_MORE_DATA) {
+                buffer.resize(buffer.size() * 2);
+                continue;
+            }
+            if (result != ERROR_SUCCESS) RaiseRegistryError(call, result, keyPath);
+            names.Add(String(buffer.data(), static_cast<int>(length)));
+            ++index;
+        }
+    } catch (...) {
+        names.EndUpdate();
+        throw;
+    }
+    names.EndUpdate();
+}
+
+}  // namespace
+
+TRegistry::TRegistry() : TRegistry(KEY_ALL_ACCESS) {}
+
+TRegistry::TRegistry(unsigned access) : FRootKey(HKEY_CURRENT_USER), FAccess(access) {}
+
+void TRegistry::SetRootKey(HKEY rootKey) {
+    if (rootKey == FRootKey) return;
+    CloseKey();
+    FRootKey = rootKey;
+}
+
+TRegistry::ResolvedPath TRegistry::Resolve(const String& key) const {
+    const bool absolute = key.CharAt(1) == L'\\';
+    const bool belowOpenKey = !absolute && FCurrentKey;
+    return {belowOpenKey ? FCurrentKey.get() : FRootKey, absolute ? key.SubString(2, key.Length()) : key,
+            belowOpenKey};
+}
+
+bool TRegistry::OpenKey(const String& key, bool canCreate) {
+    const ResolvedPath where = Resolve(key);
+    RegistryKey opened;
+    const LONG result =
+        (canCreate && !where.Path.IsEmpty())
+            ? RegCreateKeyExW(where.Base, where.Path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, FAccess, nullptr,
+                              opened.put(), nullptr)
+            : RegOpenKeyExW(where.Base, where.Path.c_str(), 0, FAccess, opened.put());
+    if (result != ERROR_SUCCESS) return false;
+    FCurrentKey = std::move(opened);
+    if (!where.BelowOpenKey) {
+        FCurrentPath = where.Path;
+    } else if (!where.Path.IsEmpty()) {
+        FCurrentPath = FCurrentPath.IsEmpty() ? where.Path : FCurrentPath + L"\\" + where.Path;
+    }
+    return true;
+}
+
+void TRegistry::CloseKey() {
+    FCurrentKey.reset();
+    FCurrentPath = String();
+}
+
+bool TRegistry::KeyExists(const String& key) const {
+    const ResolvedPath where = Resolve(key);
+    RegistryKey probe;
+    const LONG result = RegOpenKeyExW(where.Base, where.Path.c_str(), 0, KEY_QUERY_VALUE, probe.put());
+    // Access checks apply to the key itself only, so a refusal means that the key is there.
+    return result == ERROR_SUCCESS || result == ERROR_ACCESS_DENIED;
+}
+
+bool TRegistry::DeleteKey(const String& key) {
+    const ResolvedPath where = Resolve(key);
+    if (where.Path.IsEmpty()) return false;  // RegDeleteTreeW would empty the base key itself
+    return RegDeleteTreeW(where.Base, where.Path.c_str()) == ERROR_SUCCESS;
+}
+
+bool TRegistry::ValueExists(const String& name) const {
+    if (!FCurrentKey) return false;
+    return RegQueryValueExW(FCurrentKey.get(), name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+void TRegistry::GetKeyNames(TStrings& names) const {
+    if (!FCurrentKey) {
+        names.Clear();
+        return;
+    }
+    EnumerateNames(FCurrentKey.get(), FCurrentPath, L"RegEnumKeyExW", names,
+                   [](HKEY key, DWORD index, wchar_t* name, DWORD* length) {
+                       return RegEnumKeyExW(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+                   });
+}
+
+void TRegistry::GetValueNames(TStrings& names) const {
+    if (!FCurrentKey) {
+        names.Clear();
+        return;
+    }
+    EnumerateNames(FCurrentKey.get(), FCurrentPath, L"RegEnumValueW", names,
+                   [](HKEY key, DWORD index, wchar_t* name, DWORD* length) {
+                       return RegEnumValueW(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+                   });
+}
+
+TRegDataType TRegistry::GetDataType(const String& name) const {
+    DWORD type = REG_NONE;
+    if (!FCurrentKey ||
+        RegQueryValueExW(FCurrentKey.get(), name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS) {
+        return TRegDataType::rdUnknown;
+    }
+    switch (type) {
+        case REG_SZ: return TRegDataType::rdString;
+        case REG_EXPAND_SZ: return TRegDataType::rdExpandString;
+        case REG_DWORD: return TRegDataType::rdInteger;
+        case REG_BINARY: return TRegDataType::rdBinary;
+        default: return TRegDataType::rdUnknown;
+    }
+}
+
+int TRegistry::GetDataSize(const String& name) const {
+    DWORD size = 0;
+    if (!FCurrentKey ||
+        RegQueryValueExW(FCurrentKey.get(), name.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) {
+        return -1;
+    }
+    return static_cast<int>(size);
+}
+
+std::vector<unsigned char> TRegistry::ReadBinaryData(const String& name) const {
+    std::vector<unsigned char> data(64);
+    for (;;) {
+        DWORD size = static_cast<DWORD>(data.size());
+        const LONG result = FCurrentKey ? RegQueryValueExW(FCurrentKey.get(), name.c_str(), nullptr, nullptr,
+                                                           data.data(), &size)
+                                        : ERROR_INVALID_HANDLE;
+        if (result == ERROR_MORE_DATA) {
+            data.resize(size);
+            continue;
+        }
+        if (result != ERROR_SUCCESS) {
+            throw ERegistryException(FormatText(L"Failed to get data for '%s' (RegQueryValueExW on key '%s': %s)",
+                                                {name, FCurrentPath, SysErrorMessage(result)}));
+        }
+        data.resize(size);
+        return data;
+    }
+}
+
+String TRegistry::ReadString(const String& name) const {
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    if (!FCurrentKey ||
+        RegQueryValueExW(FCurrentKey.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+        size == 0) {
+        return String();
+    }
+    if (type != REG_SZ && type != REG_EXPAND_SZ) {
+        throw ERegistryException(FormatText(L"Invalid data type for '%s'", {name}));
+    }
+    const std::vector<unsigned char> data = ReadBinaryData(name);
+    std::wstring text(data.size() / sizeof(wchar_t), L'\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<wchar_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    }
+    const size_t end = text.find(L'\0');
+    if (end != std::wstring::npos) text.resize(end);
+    return String(std::move(text));
+}
+
+void TRegistry::PutData(const String& name, unsigned long type, const void* data, unsigned long size) {
+    const LONG result = FCurrentKey ? RegSetValueExW(FCurrentKey.get(), name.c_str(), 0, type,
+                                                     static_cast<const BYTE*>(data), size)
+                                    : ERROR_INVALID_HANDLE;
+    if (result != ERROR_SUCCESS) {
+        throw ERegistryException(FormatText(L"Failed to set data for '%s' (RegSetValueExW on key '%s': %s)",
+                                            {name, FCurrentPath, SysErrorMessage(result)}));
+    }
+}
+
+void TRegistry::WriteString(const String& name, const String& value) {
+    PutData(name, REG_SZ, value.c_str(), static_cast<unsigned long>((value.Length() + 1) * sizeof(wchar_t)));
+}
+
+void TRegistry::WriteExpandString(const String& name, const String& value) {
+    PutData(name, REG_EXPAND_SZ, value.c_str(), static_cast<unsigned long>((value.Length() + 1) * sizeof(wchar_t)));
+}
+
+void TRegistry::WriteInteger(const String& name, int value) {
+    const DWORD data = static_cast<DWORD>(value);
+    PutData(name, REG_DWORD, &data, sizeof(data));
+}
+
+void TRegistry::WriteBinaryData(const String& name, const std::vector<unsigned char>& data) {
+    PutData(name, REG_BINARY, data.data(), static_cast<unsigned long>(data.size()));
+}
+
+bool TRegistry::DeleteValue(const String& name) {
+    if (!FCurrentKey) return false;
+    return RegDeleteValueW(FCurrentKey.get(), name.c_str()) == ERROR_SUCCESS;
+}

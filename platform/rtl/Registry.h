@@ -1,0 +1,83 @@
+#pragma once
+// The platform's registry access object on advapi32: a root key, the access rights that every
+// key is opened with, and at most one open key that the value operations work on.
+//
+// A key path is relative to the open key unless it starts with a backslash (then, as when no
+// key is open, it starts at the root key). Opening a key that does not open returns false
+// without raising. Reading a value that is not a string raises "Invalid data type for '%s'";
+// a write that the registry refuses raises ERegistryException ("Failed to set data for '%s'").
+// The root key and access constants are windows.h's (HKEY_CURRENT_USER, KEY_READ 0x20019,
+// KEY_ALL_ACCESS 0xF003F).
+#include <vector>
+
+#include "RegistryKey.h"
+#include "String.h"
+
+class TStrings;
+
+enum class TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
+
+class TRegistry {
+public:
+    // Full access (KEY_ALL_ACCESS) on HKEY_CURRENT_USER.
+    TRegistry();
+    explicit TRegistry(unsigned access);
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+    ~TRegistry() = default;
+
+    HKEY RootKey() const { return FRootKey; }
+    // Closes the open key, then works below the given root key.
+    void SetRootKey(HKEY rootKey);
+    unsigned Access() const { return FAccess; }
+    void SetAccess(unsigned access) { FAccess = access; }
+    // The open key (null when none) and its path below the root key, without a leading backslash.
+    HKEY CurrentKey() const { return FCurrentKey.get(); }
+    const String& CurrentPath() const { return FCurrentPath; }
+
+    // Opens the key with the object's access rights; with canCreate a missing key is created,
+    // with any missing keys above it. On success the key replaces the open one.
+    bool OpenKey(const String& key, bool canCreate);
+    void CloseKey();
+    // True when the key exists, also when it does not open with the object's access rights.
+    bool KeyExists(const String& key) const;
+    // Deletes the key with all its subkeys and values; false when that fails.
+    bool DeleteKey(const String& key);
+
+    // Operations on the open key.
+    bool ValueExists(const String& name) const;
+    // Fill the list (emptied first) with the names in the registry's enumeration order.
+    void GetKeyNames(TStrings& names) const;
+    void GetValueNames(TStrings& names) const;
+    // rdUnknown for a missing value and for types other than the four named ones.
+    TRegDataType GetDataType(const String& name) const;
+    // Size of the value's data in bytes; -1 when the value does not exist.
+    int GetDataSize(const String& name) const;
+    // The value's data as stored, whatever its type; a missing value raises ERegistryException.
+    std::vector<unsigned char> ReadBinaryData(const String& name) const;
+    // REG_SZ and REG_EXPAND_SZ (unexpanded) up to the first null character; a missing value, or
+    // one without data, reads as the empty text; any other type raises.
+    String ReadString(const String& name) const;
+    // Store a value of the named type, replacing an existing value of any type.
+    void WriteString(const String& name, const String& value);
+    void WriteExpandString(const String& name, const String& value);
+    void WriteInteger(const String& name, int value);
+    void WriteBinaryData(const String& name, const std::vector<unsigned char>& data);
+    bool DeleteValue(const String& name);
+
+private:
+    // Where a key path starts (the open key or the root key) and the path without its leading
+    // backslash.
+    struct ResolvedPath {
+        HKEY Base;
+        String Path;
+        bool BelowOpenKey;
+    };
+    ResolvedPath Resolve(const String& key) const;
+    void PutData(const String& name, unsigned long type, const void* data, unsigned long size);
+
+    HKEY FRootKey;
+    unsigned FAccess;
+    RegistryKey FCurrentKey;
+    String FCurrentPath;
+};

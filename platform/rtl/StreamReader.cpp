@@ -1,0 +1,72 @@
+#include "StreamReader.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "Encoding.h"
+#include "Exception.h"
+#include "FileHandle.h"
+#include "SystemError.h"
+
+namespace {
+std::vector<unsigned char> ReadWholeFile(const String& fileName, size_t pieceSize) {
+    FileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        throw EFOpenError(FormatText(L"Cannot open file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
+    }
+    std::vector<unsigned char> bytes;
+    std::vector<unsigned char> piece(pieceSize);
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), piece.data(), static_cast<DWORD>(piece.size()), &read, nullptr)) {
+            throw EReadError(
+                FormatText(L"Cannot read file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
+        }
+        if (read == 0) return bytes;
+        bytes.insert(bytes.end(), piece.begin(), piece.begin() + read);
+    }
+}
+}  // namespace
+
+TStreamReader::TStreamReader(const String& fileName, TEncoding* encoding, bool detectBOM, int bufferSize)
+    : FEncoding(encoding != nullptr ? encoding : TEncoding::UTF8()) {
+    const std::vector<unsigned char> bytes =
+        ReadWholeFile(fileName, bufferSize > 0 ? static_cast<size_t>(bufferSize) : 4096);
+    size_t skip = 0;
+    if (detectBOM) {
+        TEncoding* detected = nullptr;
+        skip = TEncoding::GetBufferEncoding(bytes, detected);
+        if (skip > 0) FEncoding = detected;
+    }
+    if (skip == 0) skip = TEncoding::GetBufferEncoding(bytes, FEncoding);
+    FText = FEncoding->GetString(bytes.data() + skip, bytes.size() - skip).str();
+}
+
+String TStreamReader::ReadLine() {
+    const size_t start = FPosition;
+    while (FPosition < FText.size() && FText[FPosition] != L'\r' && FText[FPosition] != L'\n') ++FPosition;
+    String line(FText.substr(start, FPosition - start));
+    if (FPosition < FText.size()) {
+        const bool carriageReturn = FText[FPosition] == L'\r';
+        ++FPosition;
+        if (carriageReturn && FPosition < FText.size() && FText[FPosition] == L'\n') ++FPosition;
+    }
+    return line;
+}
+
+String TStreamReader::ReadToEnd() {
+    String rest(FText.substr(FPosition));
+    FPosition = FText.size();
+    return rest;
+}
+
+int TStreamReader::Peek() const { return EndOfStream() ? -1 : static_cast<int>(FText[FPosition]); }
+
+int TStreamReader::Read() { return EndOfStream() ? -1 : static_cast<int>(FText[FPosition++]); }
+
+void TStreamReader::Close() {
+    FText.clear();
+    FPosition = 0;
+}
