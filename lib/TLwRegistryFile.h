@@ -1,0 +1,30 @@
+#pragma once
+// A small class around a registry object that its user creates, configures and frees:
+// it writes single string values (and, with the export operations, ".reg" files).
+// It never frees the registry object and leaves no key open after an operation.
+#include <memory>
+
+#include "rtl/Registry.h"
+#include "rtl/String.h"
+
+class TLwRegistryFile {
+public:
+    // Leaves the registry object empty: no operation may be called on such an object.
+    TLwRegistryFile() = default;
+    explicit TLwRegistryFile(TRegistry* registry) : FRegistry(registry) {}
+    // Also sets the registry object's root key.
+    TLwRegistryFile(TRegistry* registry, HKEY rootKey);
+
+    // A copy that works through the same registry object; the caller deletes it.
+    std::unique_ptr<TLwRegistryFile> Clone() const;
+    // Frees nothing; users call it just before deleting the object.
+    int Release() { return 0; }
+
+    // Writes one REG_SZ value, creating the key (and any missing keys above it) when it is
+    // missing. 0 written, -1 when the key can be neither opened nor created. A write that the
+    // registry refuses raises the registry's error; the key is closed on that path too.
+    int WriteStringValue(String keyPath, String valueName, String valueText);
+
+private:
+    TRegistry* FRegistry = nullptr;
+};
