@@ -1,0 +1,5 @@
+#pragma once
+// Menus (the FMX.Menus vocabulary).
+#include "fmx/TMainMenu.h"
+#include "fmx/TMenuItem.h"
+#include "fmx/TPopupMenu.h"

@@ -1,0 +1,6 @@
+#include "fmx/PlatformServices.h"
+
+TPlatformServices& TPlatformServices::Current() {
+    static TPlatformServices services;
+    return services;
+}

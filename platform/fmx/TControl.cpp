@@ -1,0 +1,220 @@
+#include "fmx/TControl.h"
+
+#include "fmx/AlignLayout.h"
+#include "fmx/TAction.h"
+#include "fmx/TForm.h"
+#include "fmx/TPopupMenu.h"
+
+FMX_PUBLISHED(TControl) {
+    using C = TControl;
+    return {
+        Property(L"Align", &C::Align, &C::SetAlign).Default(TAlignLayout::None),
+        Property(L"Anchors", &C::Anchors, &C::SetAnchors).Default(TAnchors{TAnchorKind::akLeft, TAnchorKind::akTop}),
+        Property(L"ClipChildren", &C::ClipChildren, &C::SetClipChildren).Default(false),
+        Property(L"Cursor", &C::Cursor, &C::SetCursor).Default(TCursor::crDefault),
+        Property(L"DisableFocusEffect", &C::DisableFocusEffect, &C::SetDisableFocusEffect).Default(false),
+        Property(L"Enabled", &C::Enabled, &C::SetEnabled).Default(true),
+        Property(L"HitTest", &C::HitTest, &C::SetHitTest).Default(true),
+        Property(L"Hint", &C::Hint, &C::SetHint).Default(String()),
+        Property(L"Locked", &C::Locked, &C::SetLocked).Default(false),
+        Object(L"Margins", &C::Margins),
+        Property(L"Opacity", &C::Opacity, &C::SetOpacity).Default(1.0f),
+        Object(L"Padding", &C::Padding),
+        Property(L"ParentShowHint", &C::ParentShowHint, &C::SetParentShowHint).Default(true),
+        Reference(L"PopupMenu", &C::PopupMenu, &C::SetPopupMenu),
+        Object(L"Position", &C::Position),
+        Property(L"ShowHint", &C::ShowHint, &C::SetShowHint).Default(false),
+        Object(L"Size", &C::Size),
+        // Older layouts give Width and Height directly; Size is what is written.
+        Property(L"Width", &C::Width, &C::SetWidth).Stored(false),
+        Property(L"Height", &C::Height, &C::SetHeight).Stored(false),
+        Property(L"TabOrder", &C::TabOrder, &C::SetTabOrder).Default(-1),
+        Property(L"TabStop", &C::TabStop, &C::SetTabStop).Default(true),
+        Object(L"Touch", &C::Touch),
+        Property(L"Visible", &C::Visible, &C::SetVisible).Default(true),
+        Reference(L"Action", &C::Action, &C::SetAction),
+        Event(L"OnClick", &C::OnClick),
+        Event(L"OnDblClick", &C::OnDblClick),
+        Event(L"OnEnter", &C::OnEnter),
+        Event(L"OnExit", &C::OnExit),
+        Event(L"OnKeyDown", &C::OnKeyDown),
+        Event(L"OnResize", &C::OnResize),
+    };
+}
+
+TControl::TControl(TComponent* owner)
+    : TFmxObject(owner),
+      FPosition([this] { BoundsChanged(); }),
+      FSize(TSizeF{50, 50}, [this] { SizeChanged(); }),
+      FMargins(TRectF{}, [this] { ParentRealign(); }),
+      FPadding(TRectF{}, [this] { Realign(); }) {}
+
+TControl::~TControl() {
+    if (FAction) FAction->UnregisterClient(this);
+}
+
+void TControl::SetBounds(float x, float y, float width, float height) {
+    FPosition.SetPoint({x, y});
+    FSize.SetSize({width, height});
+}
+
+TRectF TControl::BoundsRect() const {
+    return {FPosition.X(), FPosition.Y(), FPosition.X() + FSize.Width(), FPosition.Y() + FSize.Height()};
+}
+
+void TControl::BoundsChanged() { Changed(TChange::Bounds); }
+
+void TControl::SizeChanged() {
+    Changed(TChange::Bounds);
+    Resized();
+    Realign();
+    if (FAlign != TAlignLayout::None) ParentRealign();
+}
+
+void TControl::Resized() {
+    if (!IsLoading() && !IsDestroying()) FireEvent(OnResize, this);
+}
+
+void TControl::SetAlign(TAlignLayout value) {
+    if (value == FAlign) return;
+    FAlign = value;
+    Changed(TChange::Bounds);
+    ParentRealign();
+}
+
+void TControl::SetVisible(bool value) {
+    if (value == FVisible) return;
+    FVisible = value;
+    if (!value && IsFocused()) ParentForm()->SetFocused(nullptr);
+    Changed(TChange::Visible);
+    if (FAlign != TAlignLayout::None) ParentRealign();
+}
+
+void TControl::SetEnabled(bool value) {
+    if (value == FEnabled) return;
+    FEnabled = value;
+    if (!value && IsFocused()) ParentForm()->SetFocused(nullptr);
+    Changed(TChange::Enabled);
+}
+
+bool TControl::IsShownAndEnabled() const {
+    for (const TControl* control = this; control; control = control->ParentControl()) {
+        if (!control->FVisible || !control->FEnabled) return false;
+    }
+    return true;
+}
+
+void TControl::SetFocus() {
+    TForm* form = ParentForm();
+    if (form && FCanFocus && IsShownAndEnabled()) form->SetFocused(this);
+}
+
+bool TControl::IsFocused() const {
+    const TForm* form = ParentForm();
+    return form && form->Focused() == this;
+}
+
+void TControl::SetOpacity(float value) {
+    if (value == FOpacity) return;
+    FOpacity = value;
+    Changed(TChange::Other);
+}
+
+void TControl::SetHint(const String& value) {
+    if (value == FHint) return;
+    FHint = value;
+    Changed(TChange::Other);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == FPopupMenu) return;
+    FPopupMenu = menu;
+    if (menu) FreeNotification(menu);
+}
+
+void TControl::SetAction(TBasicAction* action) {
+    if (action == FAction) return;
+    if (FAction) FAction->UnregisterClient(this);
+    FAction = action;
+    if (action) {
+        action->RegisterClient(this);
+        FreeNotification(action);
+        ActionChange(*action);
+    }
+}
+
+void TControl::ActionChange(TBasicAction& action) {
+    if (auto* custom = dynamic_cast<TAction*>(&action)) {
+        SetEnabled(custom->Enabled());
+        SetVisible(custom->Visible());
+        SetHint(custom->Hint());
+    }
+}
+
+TForm* TControl::ParentForm() const {
+    for (TFmxObject* object = Parent(); object; object = object->Parent()) {
+        if (auto* form = dynamic_cast<TForm*>(object)) return form;
+    }
+    return nullptr;
+}
+
+TControl* TControl::ParentControl() const { return dynamic_cast<TControl*>(Parent()); }
+
+void TControl::Click() { DoClick(); }
+
+bool TControl::DoClick() {
+    if (OnClick) return FireEvent(OnClick, this);
+    if (FAction) return FAction->Execute();
+    return true;
+}
+
+void TControl::KeyDown(Word& key, wchar_t& keyChar, TShiftState shift) {
+    FireEvent(OnKeyDown, this, key, keyChar, shift);
+}
+
+void TControl::DoEnter() { FireEvent(OnEnter, this); }
+
+void TControl::DoExit() { FireEvent(OnExit, this); }
+
+void TControl::Realign() {
+    if (FRealigning) return;
+    if (IsLoading() || IsUpdating()) {
+        FRealignPending = true;
+        return;
+    }
+    FRealignPending = false;
+    FRealigning = true;
+    const TRectF& padding = FPadding.Rect();
+    AlignChildren(*this, {padding.Left, padding.Top, Width() - padding.Right, Height() - padding.Bottom});
+    FRealigning = false;
+}
+
+void TControl::ParentRealign() const {
+    if (auto* control = dynamic_cast<TControl*>(Parent())) {
+        control->Realign();
+    } else if (auto* form = dynamic_cast<TForm*>(Parent())) {
+        form->Realign();
+    }
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+    TFmxObject::Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    if (component == FPopupMenu) FPopupMenu = nullptr;
+    if (component == FAction) FAction = nullptr;
+}
+
+void TControl::Loaded() {
+    TFmxObject::Loaded();
+    Realign();
+}
+
+void TControl::ChildrenChanged() {
+    TFmxObject::ChildrenChanged();
+    if (!IsDestroying()) Realign();
+}
+
+void TControl::DoEndUpdate() {
+    TFmxObject::DoEndUpdate();
+    if (FRealignPending) Realign();
+}

@@ -1,0 +1,185 @@
+#include "fmx/TTreeView.h"
+
+namespace {
+
+// The children of an object that are tree items, in order.
+void CollectItems(const TFmxObject& parent, std::vector<TTreeViewItem*>& items) {
+    items.clear();
+    for (int i = 0; i < parent.ChildrenCount(); ++i) {
+        if (auto* item = dynamic_cast<TTreeViewItem*>(parent.Children(i))) items.push_back(item);
+    }
+}
+
+TTreeViewItem* ItemAt(const std::vector<TTreeViewItem*>& items, int index) {
+    if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
+    return items[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+FMX_PUBLISHED(TTreeViewItem) {
+    using C = TTreeViewItem;
+    return {
+        Property(L"IsChecked", &C::IsChecked, &C::SetIsChecked).Default(false),
+        Property(L"IsExpanded", &C::IsExpanded, &C::SetIsExpanded).Default(false),
+        Property(L"IsSelected", &C::IsSelected, &C::SetIsSelected).Default(false),
+    };
+}
+
+FMX_PUBLISHED(TTreeView) {
+    using C = TTreeView;
+    return {
+        Property(L"MultiSelect", &C::MultiSelect, &C::SetMultiSelect).Default(false),
+        Property(L"ShowCheckboxes", &C::ShowCheckboxes, &C::SetShowCheckboxes).Default(false),
+        Object(L"Viewport", &C::Viewport),
+        Event(L"OnChange", &C::OnChange),
+        Event(L"OnChangeCheck", &C::OnChangeCheck),
+    };
+}
+
+TTreeViewItem::TTreeViewItem(TComponent* owner) : TTextControl(owner) { Size().SetDefault({120, 19}); }
+
+int TTreeViewItem::Count() const { return static_cast<int>(FItems.size()); }
+
+TTreeViewItem* TTreeViewItem::Items(int index) const { return ItemAt(FItems, index); }
+
+TTreeViewItem* TTreeViewItem::ParentItem() const { return dynamic_cast<TTreeViewItem*>(Parent()); }
+
+TTreeView* TTreeViewItem::TreeView() const {
+    for (TFmxObject* object = Parent(); object; object = object->Parent()) {
+        if (auto* tree = dynamic_cast<TTreeView*>(object)) return tree;
+        if (!dynamic_cast<TTreeViewItem*>(object)) return nullptr;
+    }
+    return nullptr;
+}
+
+int TTreeViewItem::Level() const {
+    int level = 1;
+    for (const TTreeViewItem* item = ParentItem(); item; item = item->ParentItem()) ++level;
+    return level;
+}
+
+void TTreeViewItem::SetIsChecked(bool value) {
+    if (value == FIsChecked) return;
+    FIsChecked = value;
+    Changed(TChange::Checked);
+    if (TTreeView* tree = TreeView()) tree->ItemChecked(*this);
+}
+
+void TTreeViewItem::SetIsSelected(bool value) {
+    if (value == FIsSelected) return;
+    if (TTreeView* tree = TreeView()) {
+        tree->ItemSelected(*this, value);
+    } else {
+        FIsSelected = value;
+        Changed(TChange::Selected);
+    }
+}
+
+void TTreeViewItem::SetIsExpanded(bool value) {
+    if (value == FIsExpanded) return;
+    FIsExpanded = value;
+    Changed(TChange::Expanded);
+}
+
+void TTreeViewItem::ChildrenChanged() {
+    TTextControl::ChildrenChanged();
+    CollectItems(*this, FItems);
+    if (TTreeView* tree = TreeView()) tree->ItemsChanged();
+}
+
+TTreeView::TTreeView(TComponent* owner) : TStyledControl(owner) {
+    Size().SetDefault({120, 100});
+    SetCanFocus(true);
+}
+
+TTreeView::~TTreeView() { DeleteChildren(); }
+
+int TTreeView::Count() const { return static_cast<int>(FItems.size()); }
+
+TTreeViewItem* TTreeView::Items(int index) const { return ItemAt(FItems, index); }
+
+void TTreeView::Clear() {
+    BeginUpdate();
+    DeleteChildren();
+    EndUpdate();
+}
+
+void TTreeView::ForEachItem(const std::function<void(TTreeViewItem&)>& visit) const {
+    const std::function<void(const std::vector<TTreeViewItem*>&)> walk = [&](const std::vector<TTreeViewItem*>& items) {
+        for (TTreeViewItem* item : items) {
+            visit(*item);
+            walk(item->FItems);
+        }
+    };
+    walk(FItems);
+}
+
+void TTreeView::SetSelected(TTreeViewItem* item) {
+    if (item && item->TreeView() != this) return;
+    if (!FMultiSelect) {
+        ForEachItem([&](TTreeViewItem& other) {
+            if (&other != item) SetFlag(other, false);
+        });
+    }
+    if (item) SetFlag(*item, true);
+    SetCurrent(item);
+}
+
+void TTreeView::SetMultiSelect(bool value) {
+    if (value == FMultiSelect) return;
+    FMultiSelect = value;
+    if (!value) {
+        ForEachItem([&](TTreeViewItem& item) {
+            if (&item != FSelected) SetFlag(item, false);
+        });
+    }
+}
+
+void TTreeView::SetShowCheckboxes(bool value) {
+    if (value == FShowCheckboxes) return;
+    FShowCheckboxes = value;
+    Changed(TChange::Items);
+}
+
+void TTreeView::ItemSelected(TTreeViewItem& item, bool selected) {
+    if (FMultiSelect) {
+        SetFlag(item, selected);
+    } else if (selected) {
+        SetSelected(&item);
+    } else {
+        SetFlag(item, false);
+        if (FSelected == &item) SetCurrent(nullptr);
+    }
+}
+
+void TTreeView::ItemChecked(TTreeViewItem& item) {
+    if (EventsEnabled() && !item.IsLoading() && !item.IsDestroying()) FireEvent(OnChangeCheck, &item);
+}
+
+void TTreeView::ItemsChanged() {
+    if (!FSelected) return;
+    bool found = false;
+    ForEachItem([&](TTreeViewItem& item) { found = found || &item == FSelected; });
+    if (!found) FSelected = nullptr;
+}
+
+void TTreeView::SetFlag(TTreeViewItem& item, bool selected) {
+    if (item.FIsSelected == selected) return;
+    item.FIsSelected = selected;
+    item.Changed(TChange::Selected);
+}
+
+void TTreeView::SetCurrent(TTreeViewItem* item) {
+    if (item == FSelected) return;
+    FSelected = item;
+    Changed(TChange::Selected);
+    if (EventsEnabled()) FireEvent(OnChange, this);
+}
+
+void TTreeView::ChildrenChanged() {
+    TStyledControl::ChildrenChanged();
+    CollectItems(*this, FItems);
+    ItemsChanged();
+    if (!IsDestroying()) Changed(TChange::Items);
+}

@@ -1,0 +1,155 @@
+// Ownership, names, parents and the clearing of references when a component goes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ModalScript.h"
+#include "fmx/Fmx.h"
+
+namespace {
+
+// Counts its own destruction.
+class TTracked : public TComponent {
+public:
+    TTracked(TComponent* owner, std::vector<int>& log, int id) : TComponent(owner), FLog(log), FId(id) {}
+    ~TTracked() override { FLog.push_back(FId); }
+
+private:
+    std::vector<int>& FLog;
+    int FId;
+};
+
+}  // namespace
+
+TEST(Component, OwnerFreesWhatItOwnsAndDeleteLeavesTheOwner) {
+    std::vector<int> freed;
+    auto owner = std::make_unique<TComponent>(nullptr);
+    new TTracked(owner.get(), freed, 1);
+    auto* second = new TTracked(owner.get(), freed, 2);
+    new TTracked(owner.get(), freed, 3);
+    ASSERT_EQ(owner->ComponentCount(), 3);
+
+    delete second;
+    EXPECT_EQ(freed, std::vector<int>{2});
+    EXPECT_EQ(owner->ComponentCount(), 2);
+
+    owner.reset();
+    EXPECT_EQ(freed, (std::vector<int>{2, 3, 1}));  // the owner frees the last first
+}
+
+TEST(Component, NamesAreUniquePerOwnerAndFoundIgnoringCase) {
+    TComponent owner(nullptr);
+    auto* first = new TComponent(&owner);
+    first->SetName(L"btnAdd");
+    auto* second = new TComponent(&owner);
+    EXPECT_EQ(owner.FindComponent(L"BTNADD"), first);
+    EXPECT_THROW(second->SetName(L"btnadd"), EComponentError);
+    EXPECT_THROW(second->SetName(L"1st"), EComponentError);
+    EXPECT_TRUE(second->Name().IsEmpty());
+    second->SetName(L"_Form1_1");
+    EXPECT_EQ(owner.FindComponent(L"_form1_1"), second);
+    EXPECT_EQ(owner.FindComponent(L"missing"), nullptr);
+}
+
+TEST(Component, DeletingAChildTakesItOutOfItsParentAndOwner) {
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    auto* button = new TButton(&form);
+    button->SetParent(panel);
+    auto* label = new TLabel(&form);
+    label->SetParent(panel);
+
+    delete button;
+    ASSERT_EQ(panel->ChildrenCount(), 1);
+    EXPECT_EQ(panel->Children(0), label);
+    EXPECT_EQ(form.ComponentCount(), 2);
+
+    // A parent frees its children, whoever owns them.
+    delete panel;
+    EXPECT_EQ(form.ComponentCount(), 0);
+    EXPECT_EQ(form.ChildrenCount(), 0);
+}
+
+TEST(Component, ReferencesToAFreedComponentAreCleared) {
+    TForm form(nullptr);
+    auto* menu = new TPopupMenu(&form);
+    auto* images = new TImageList(&form);
+    auto* actions = new TActionList(&form);
+    auto* action = new TAction(&form);
+    action->SetActionList(actions);
+    actions->SetImages(images);
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    button->SetPopupMenu(menu);
+    button->SetImages(images);
+    button->SetAction(action);
+
+    delete menu;
+    delete images;
+    delete action;
+    EXPECT_EQ(button->PopupMenu(), nullptr);
+    EXPECT_EQ(button->Images(), nullptr);
+    EXPECT_EQ(button->Action(), nullptr);
+    EXPECT_EQ(actions->Images(), nullptr);
+    EXPECT_EQ(actions->ActionCount(), 0);
+    button->Click();  // no action left to run, and nothing dangling
+}
+
+TEST(Component, ReparentingMovesTheObjectAndRejectsCycles) {
+    TForm form(nullptr);
+    auto* outer = new TPanel(&form);
+    outer->SetParent(&form);
+    auto* inner = new TPanel(&form);
+    inner->SetParent(outer);
+    auto* label = new TLabel(&form);
+    label->SetParent(outer);
+    EXPECT_EQ(label->Index(), 1);
+    label->SetIndex(0);
+    EXPECT_EQ(outer->Children(0), label);
+
+    label->SetParent(inner);
+    EXPECT_EQ(outer->ChildrenCount(), 1);
+    EXPECT_EQ(label->Parent(), inner);
+    EXPECT_THROW(inner->AddObject(outer), EInvalidOperation);
+}
+
+TEST(Component, DestroyingIsSetBeforeAnyDestructorRuns) {
+    // A form whose own destructor changes an edit: nothing may fire while it goes.
+    struct TClosingForm : TForm {
+        TEdit* Edit;
+        explicit TClosingForm(TEdit*& edit) : TForm(nullptr), Edit(new TEdit(this)) { edit = Edit; }
+        ~TClosingForm() override { Edit->SetText(L"changed while destroying"); }
+    };
+    TEdit* edit = nullptr;
+    auto* form = new TClosingForm(edit);
+    int events = 0;
+    edit->OnChange = [&](TObject*) { ++events; };
+    edit->OnChangeTracking = [&](TObject*) { ++events; };
+    delete form;
+    EXPECT_EQ(events, 0);
+}
+
+namespace {
+
+class TPlaceholderForm : public TForm {
+    FMX_CLASS(TPlaceholderForm, TForm)
+public:
+    TTreeView* pTreeViewTEMP = nullptr;
+    explicit TPlaceholderForm(TComponent* owner) : TForm(owner) {
+        BindField(L"pTreeViewTEMP", pTreeViewTEMP);
+        LoadLayoutText(L"object Form2: TPlaceholderForm\r\n  object pTreeViewTEMP: TTreeView\r\n  end\r\nend\r\n");
+    }
+};
+
+}  // namespace
+
+FMX_PUBLISHED(TPlaceholderForm) { return {}; }
+
+TEST(Component, FieldOfAFreedComponentIsEmptied) {
+    auto form = NewForm<TPlaceholderForm>(nullptr);
+    ASSERT_NE(form->pTreeViewTEMP, nullptr);
+    delete form->pTreeViewTEMP;
+    EXPECT_EQ(form->pTreeViewTEMP, nullptr);
+}
