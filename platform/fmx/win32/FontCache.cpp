@@ -1,0 +1,42 @@
+#include "fmx/win32/FontCache.h"
+
+#include "fmx/win32/Dpi.h"
+#include "fmx/win32/Win32Error.h"
+
+TFontCache::TFontCache() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+        FDialogLogFont = metrics.lfMessageFont;
+    } else {
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(FDialogLogFont), &FDialogLogFont);
+    }
+    FDialog.reset(CheckWin32(CreateFontIndirectW(&FDialogLogFont), L"CreateFontIndirectW", FDialogLogFont.lfFaceName));
+}
+
+HFONT TFontCache::FontFor(const TFont& font) {
+    const bool defaultFamily = font.Family().IsEmpty() || font.Family() == TFont::DefaultFamily;
+    const bool defaultSize = font.Size() == TFont::DefaultSize;
+    const TFontStyles style = font.Style();
+    if (defaultFamily && defaultSize && style.IsEmpty()) return DialogFont();
+
+    LOGFONTW log = FDialogLogFont;
+    if (!defaultFamily) wcsncpy_s(log.lfFaceName, LF_FACESIZE, font.Family().c_str(), _TRUNCATE);
+    // The framework's sizes are in logical units (pixels at 96 DPI).
+    if (!defaultSize) log.lfHeight = -Dpi::ToPixels(font.Size());
+    if (style.Contains(TFontStyle::fsBold)) log.lfWeight = FW_BOLD;
+    log.lfItalic = style.Contains(TFontStyle::fsItalic);
+    log.lfUnderline = style.Contains(TFontStyle::fsUnderline);
+    log.lfStrikeOut = style.Contains(TFontStyle::fsStrikeOut);
+
+    const unsigned styleBits = (log.lfWeight == FW_BOLD ? 1u : 0u) | (log.lfItalic ? 2u : 0u) |
+                               (log.lfUnderline ? 4u : 0u) | (log.lfStrikeOut ? 8u : 0u);
+    const auto key = std::make_tuple(std::wstring(log.lfFaceName), static_cast<int>(log.lfHeight), styleBits);
+    auto found = FFonts.find(key);
+    if (found == FFonts.end()) {
+        found = FFonts.emplace(key, TFontHandle(CheckWin32(CreateFontIndirectW(&log), L"CreateFontIndirectW",
+                                                           log.lfFaceName)))
+                    .first;
+    }
+    return found->second.get();
+}

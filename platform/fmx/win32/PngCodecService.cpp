@@ -1,0 +1,46 @@
+#include "fmx/win32/PngCodecService.h"
+
+#include <wincodec.h>
+
+#include "fmx/TBitmap.h"
+#include "fmx/win32/ComPtr.h"
+#include "fmx/win32/Win32Api.h"
+
+bool TPngCodecService::DecodePng(const std::vector<std::uint8_t>& data, TBitmap& bitmap) {
+    static constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (data.size() < sizeof(Signature) || !std::equal(std::begin(Signature), std::end(Signature), data.begin())) {
+        return false;
+    }
+    TComPtr<IWICImagingFactory> factory;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                factory.PutVoid()))) {
+        return false;
+    }
+    TComPtr<IWICStream> stream;
+    TComPtr<IWICBitmapDecoder> decoder;
+    TComPtr<IWICBitmapFrameDecode> frame;
+    TComPtr<IWICFormatConverter> converter;
+    UINT width = 0, height = 0;
+    if (FAILED(factory->CreateStream(stream.Put())) ||
+        FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data.data()), static_cast<DWORD>(data.size()))) ||
+        FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Put())) ||
+        FAILED(decoder->GetFrame(0, frame.Put())) || FAILED(factory->CreateFormatConverter(converter.Put())) ||
+        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                                     WICBitmapPaletteTypeCustom)) ||
+        FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0) {
+        return false;
+    }
+    // BGRA bytes are 0xAARRGGBB as little-endian 32-bit values: the framework's colours.
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
+    if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.size() * 4),
+                                     reinterpret_cast<BYTE*>(pixels.data())))) {
+        return false;
+    }
+    bitmap.SetSize(static_cast<int>(width), static_cast<int>(height));
+    for (UINT y = 0; y < height; ++y) {
+        for (UINT x = 0; x < width; ++x) {
+            bitmap.SetPixel(static_cast<int>(x), static_cast<int>(y), TAlphaColor(pixels[y * width + x]));
+        }
+    }
+    return true;
+}

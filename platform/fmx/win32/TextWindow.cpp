@@ -1,0 +1,127 @@
+#include "fmx/win32/TextWindow.h"
+
+#include <cmath>
+
+#include "fmx/TLabel.h"
+#include "fmx/TText.h"
+#include "fmx/win32/Dpi.h"
+#include "fmx/win32/FontCache.h"
+#include "fmx/win32/PlatformState.h"
+
+TTextWindow::TTextWindow(TLabel& label) : TNativeControl(label), FLabel(&label), FSettings(label.TextSettings()) {}
+
+TTextWindow::TTextWindow(TText& text) : TNativeControl(text), FText(&text), FSettings(text.TextSettings()) {}
+
+const String& TTextWindow::Text() const { return FLabel ? FLabel->Text() : FText->Text(); }
+
+bool TTextWindow::AutoSize() const { return FLabel ? FLabel->AutoSize() : FText->AutoSize(); }
+
+bool TTextWindow::Clickable() const { return static_cast<bool>(Control().OnClick); }
+
+HFONT TTextWindow::Font() const { return Win32Platform().Fonts().FontFor(FSettings.Font()); }
+
+HWND TTextWindow::CreateWindowIn(HWND host, const RECT& bounds) { return MakeWindow(0, ClassName, 0, host, bounds); }
+
+void TTextWindow::ShowState() { FitToText(); }
+
+UINT TTextWindow::DrawFlags() const {
+    UINT flags = DT_NOPREFIX | (FSettings.WordWrap() ? DT_WORDBREAK : DT_SINGLELINE);
+    switch (FSettings.HorzAlign()) {
+        case TTextAlign::Leading: flags |= DT_LEFT; break;
+        case TTextAlign::Center: flags |= DT_CENTER; break;
+        case TTextAlign::Trailing: flags |= DT_RIGHT; break;
+    }
+    if (FSettings.Trimming() == TTextTrimming::Character) flags |= DT_END_ELLIPSIS;
+    if (FSettings.Trimming() == TTextTrimming::Word) flags |= DT_WORD_ELLIPSIS;
+    return flags;
+}
+
+void TTextWindow::FitToText() {
+    if (!AutoSize()) return;
+    TWindowDC dc(Window());
+    TSelection font(dc.Get(), Font());
+    RECT area{0, 0, Dpi::ToPixels(Control().Width()), 0};
+    const String& text = Text();
+    DrawTextW(dc.Get(), text.IsEmpty() ? L" " : text.c_str(), -1, &area, (DrawFlags() & ~DT_END_ELLIPSIS & ~DT_WORD_ELLIPSIS) | DT_CALCRECT);
+    // Wrapped text keeps its width and takes the height it needs; other text takes both.
+    if (!FSettings.WordWrap()) Control().SetWidth(std::ceil(Dpi::ToLogical(area.right - area.left)));
+    Control().SetHeight(std::ceil(Dpi::ToLogical(area.bottom - area.top)));
+}
+
+void TTextWindow::ControlChanged(TChange change) {
+    switch (change) {
+        case TChange::Text:
+            FitToText();
+            InvalidateRect(Window(), nullptr, TRUE);
+            break;
+        case TChange::TextSettings:
+            FitToText();
+            InvalidateRect(Window(), nullptr, TRUE);
+            break;
+        case TChange::Bounds:
+            TNativeControl::ControlChanged(change);
+            FitToText();
+            InvalidateRect(Window(), nullptr, TRUE);
+            break;
+        default: TNativeControl::ControlChanged(change);
+    }
+}
+
+void TTextWindow::Paint(HDC dc) {
+    RECT client{};
+    GetClientRect(Window(), &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    TSelection font(dc, Font());
+    SetBkMode(dc, TRANSPARENT);
+    const std::uint32_t color = ColorValue(FSettings.FontColor());
+    SetTextColor(dc, !IsWindowEnabled(Window()) ? GetSysColor(COLOR_GRAYTEXT)
+                     : (color >> 24) == 0      ? GetSysColor(COLOR_WINDOWTEXT)
+                                               : RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+    const UINT flags = DrawFlags();
+    RECT area = client;
+    if (FSettings.VertAlign() != TTextAlign::Leading) {
+        RECT measured = client;
+        DrawTextW(dc, Text().c_str(), -1, &measured, (flags & ~DT_END_ELLIPSIS & ~DT_WORD_ELLIPSIS) | DT_CALCRECT);
+        const int free = (client.bottom - client.top) - (measured.bottom - measured.top);
+        if (free > 0) area.top += FSettings.VertAlign() == TTextAlign::Center ? free / 2 : free;
+    }
+    DrawTextW(dc, Text().c_str(), -1, &area, flags);
+}
+
+bool TTextWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_PAINT: {
+            TPaintScope paint(Window());
+            Paint(paint.DC());
+            result = 0;
+            return true;
+        }
+        case WM_ERASEBKGND: result = 1; return true;
+        case WM_SETCURSOR:
+            if (Clickable() || Control().Cursor() == TCursor::crHandPoint) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                result = TRUE;
+                return true;
+            }
+            return false;
+        case WM_LBUTTONDOWN:
+            if (!Clickable()) return false;
+            FPressed = true;
+            SetCapture(Window());
+            result = 0;
+            return true;
+        case WM_LBUTTONUP: {
+            if (!FPressed) return false;
+            FPressed = false;
+            ReleaseCapture();
+            RECT client{};
+            GetClientRect(Window(), &client);
+            const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            result = 0;
+            if (PtInRect(&client, point)) Control().Click();
+            return true;
+        }
+        case WM_CAPTURECHANGED: FPressed = false; return false;
+        default: return TNativeControl::HandleMessage(message, wParam, lParam, result);
+    }
+}

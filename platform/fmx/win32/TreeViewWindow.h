@@ -1,0 +1,57 @@
+#pragma once
+// TTreeViewWindow: a TTreeView as a native tree view, with check boxes when ShowCheckboxes is on.
+//
+// The native items follow the model's items (synchronised after every change of them, after
+// the update bracket when one is open); an item that goes leaves the tree at once, before it is
+// freed. Each native item carries its model item, and shows its text, check state, selection,
+// expanded state and text colour.
+//
+// The user's check changes reach the model as IsChecked (OnChangeCheck): Wine's tree view sends
+// no TVN_ITEMCHANGED for them, so a click (NM_CLICK) and Space
+// (TVN_KEYDOWN) post a message to read the states once the control has toggled them. Clicks
+// and arrow keys set Selected; with MultiSelect on, a plain click selects one item and a
+// Ctrl+click adds or removes an item. Expanding and collapsing set IsExpanded.
+#include <map>
+
+#include "fmx/TTreeView.h"
+#include "fmx/win32/NativeControl.h"
+
+class TTreeViewWindow : public TNativeControl {
+public:
+    explicit TTreeViewWindow(TTreeView& treeView);
+
+    bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+    // The native item of a model item, or none.
+    HTREEITEM HandleOf(const TTreeViewItem& item) const;
+
+protected:
+    HWND CreateWindowIn(HWND host, const RECT& bounds) override;
+    void ShowState() override;
+    void ControlChanged(TChange change) override;
+    void DescendantChanged(TFmxObject& object, TChange change) override;
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    static TTreeViewItem* ItemAt(const TFmxObject& parent, int index);
+    static int ItemCount(const TFmxObject& parent);
+    TTreeViewItem* ItemOf(HTREEITEM handle) const;
+    void ItemsChanged();
+    void SyncAll();
+    void SyncChildren(HTREEITEM parent, const TFmxObject& modelParent);
+    HTREEITEM Insert(HTREEITEM parent, HTREEITEM after, TTreeViewItem& item);
+    void ShowItem(HTREEITEM handle, const TTreeViewItem& item);
+    void ShowExpanded(HTREEITEM handle, const TTreeViewItem& item);
+    void ShowSelection();
+    void ChecksFromWindow();
+    void SelectionFromWindow(TTreeViewItem& item);
+    bool ToggleSelectionAt(LPARAM position);
+    LRESULT CustomDraw(NMTVCUSTOMDRAW& draw) const;
+
+    TTreeView& FTreeView;
+    std::map<const TFmxObject*, HTREEITEM> FHandles;
+    std::map<HTREEITEM, TTreeViewItem*> FItems;
+    bool FCheckboxes = false;
+    bool FPending = false;
+    bool FUpdatingWindow = false;
+};

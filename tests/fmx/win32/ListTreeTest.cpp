@@ -1,0 +1,221 @@
+// List boxes and tree views: the user's selection and check changes reach the model; the
+// model's items, selection and check states show, deferred inside an update bracket.
+#include "NativeFixture.h"
+
+class ListBoxTest : public NativeTest {
+protected:
+    ListBoxTest() {
+        for (const wchar_t* text : {L"C:\\a", L"C:\\b", L"C:\\c"}) List->Items().Add(text);
+        List->OnChange = [this](TObject*) { Log("change " + std::to_string(List->ItemIndex())); };
+        List->OnChangeCheck = [this](TObject* item) {
+            Log("check " + static_cast<TListBoxItem*>(item)->Text().ToUtf8());
+        };
+    }
+    RECT ItemRect(int index) const {
+        RECT rect{};
+        SendMessageW(Native(*List), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
+        return rect;
+    }
+    void ClickItem(int index, WPARAM keys = 0, int x = 60) { Click(Native(*List), x, ItemRect(index).top + 3, keys); }
+
+    TListBox* List = Add<TListBox>(10, 10, 200, 120);
+};
+
+TEST_F(ListBoxTest, AClickMakesTheCurrentItem) {
+    Form->Show();
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETCOUNT, 0, 0), 3);
+    ClickItem(1);
+    EXPECT_EQ(List->ItemIndex(), 1);
+    EXPECT_TRUE(List->ListItems(1)->IsSelected());
+    ClickItem(2);
+    EXPECT_FALSE(List->ListItems(1)->IsSelected());
+    EXPECT_EQ(Events, (Lines{"change 1", "change 2"}));
+    List->SetItemIndex(0);
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETCURSEL, 0, 0), 0);
+}
+
+TEST_F(ListBoxTest, MultiSelectionAddsWithCtrlAndShowsTheModelsFlags) {
+    List->SetMultiSelect(true);
+    Form->Show();
+    ClickItem(0);
+    ClickItem(2, MK_CONTROL);
+    EXPECT_TRUE(List->ListItems(0)->IsSelected());
+    EXPECT_FALSE(List->ListItems(1)->IsSelected());
+    EXPECT_TRUE(List->ListItems(2)->IsSelected());
+    EXPECT_EQ(List->ItemIndex(), 2);
+    List->ListItems(1)->SetIsSelected(true);
+    List->ListItems(0)->SetIsSelected(false);
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETSEL, 0, 0), 0);
+    EXPECT_GT(SendMessageW(Native(*List), LB_GETSEL, 1, 0), 0);
+}
+
+TEST_F(ListBoxTest, MultiSelectTurnedOnWhileShownTakesEffect) {
+    Form->Show();
+    List->SetMultiSelect(true);
+    List->ListItems(0)->SetIsSelected(true);
+    List->ListItems(2)->SetIsSelected(true);
+    EXPECT_TRUE(GetWindowLongW(Native(*List), GWL_STYLE) & LBS_EXTENDEDSEL);
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETSELCOUNT, 0, 0), 2);
+}
+
+TEST_F(ListBoxTest, CheckBoxesToggleByClickAndSpaceWithoutSelecting) {
+    List->SetShowCheckboxes(true);
+    Form->Show();
+    ClickItem(1, 0, 8);  // on the box
+    EXPECT_TRUE(List->ListItems(1)->IsChecked());
+    EXPECT_EQ(List->ItemIndex(), -1);
+    ClickItem(2);
+    PressKey(Native(*List), VK_SPACE);
+    EXPECT_TRUE(List->ListItems(2)->IsChecked());
+    EXPECT_EQ(Events, (Lines{"check C:\\b", "change 2", "check C:\\c"}));
+}
+
+TEST_F(ListBoxTest, ItemsOfTheModelShowAndWaitForTheEndOfAnUpdate) {
+    Form->Show();
+    delete List->ListItems(0);
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETCOUNT, 0, 0), 2);
+    List->ListItems(1)->SetIndex(0);
+    wchar_t text[16] = {};
+    SendMessageW(Native(*List), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::wstring(text), L"C:\\c");
+    List->BeginUpdate();
+    List->Items().Add(L"x");
+    List->Items().Add(L"y");
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETCOUNT, 0, 0), 2);  // not yet
+    List->EndUpdate();
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETCOUNT, 0, 0), 4);
+    // Items that go leave the window at once, also inside a bracket.
+    List->Clear();
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETCOUNT, 0, 0), 0);
+}
+
+class TreeViewTest : public NativeTest {
+protected:
+    TreeViewTest() {
+        Tree->SetShowCheckboxes(true);
+        Root = Item(L"Known Packages", Tree);
+        First = Item(L"first.bpl", Root);
+        Second = Item(L"second.bpl", Root);
+        Root->SetIsExpanded(true);
+        Tree->OnChangeCheck = [this](TObject* sender) {
+            auto* item = static_cast<TTreeViewItem*>(sender);
+            Log("check " + item->Text().ToUtf8() + " " + std::to_string(item->IsChecked()));
+        };
+        Tree->OnChange = [this](TObject*) { Log("selected " + (Tree->Selected() ? Tree->Selected()->Text().ToUtf8() : "none")); };
+    }
+    TTreeViewItem* Item(const wchar_t* text, TFmxObject* parent) {
+        auto* item = new TTreeViewItem(Form.get());
+        item->SetText(text);
+        item->SetParent(parent);
+        return item;
+    }
+    HTREEITEM Handle(const TTreeViewItem& item) const {
+        // Walks the native tree by the model's positions.
+        HTREEITEM handle = TreeView_GetRoot(Native(*Tree));
+        if (&item == Root) return handle;
+        handle = TreeView_GetChild(Native(*Tree), handle);
+        for (int i = 0; i < item.Index(); ++i) handle = TreeView_GetNextSibling(Native(*Tree), handle);
+        return handle;
+    }
+    bool NativeChecked(const TTreeViewItem& item) const {
+        return (TreeView_GetItemState(Native(*Tree), Handle(item), TVIS_STATEIMAGEMASK) >> 12) == 2;
+    }
+    std::wstring NativeText(HTREEITEM handle) const {
+        wchar_t text[64] = {};
+        TVITEMW tv{};
+        tv.mask = TVIF_TEXT;
+        tv.hItem = handle;
+        tv.pszText = text;
+        tv.cchTextMax = 64;
+        TreeView_GetItem(Native(*Tree), &tv);
+        return text;
+    }
+    // A click on the item's check box: left of its text, where the state icon is.
+    void ClickBox(const TTreeViewItem& item) {
+        RECT text{};
+        TreeView_GetItemRect(Native(*Tree), Handle(item), &text, TRUE);
+        Click(Native(*Tree), text.left - 8, (text.top + text.bottom) / 2);
+    }
+
+    TTreeView* Tree = Add<TTreeView>(10, 10, 250, 200);
+    TTreeViewItem* Root = nullptr;
+    TTreeViewItem* First = nullptr;
+    TTreeViewItem* Second = nullptr;
+};
+
+TEST_F(TreeViewTest, ItemsShowWithTheirStates) {
+    First->SetIsChecked(true);
+    Form->Show();
+    EXPECT_EQ(TreeView_GetCount(Native(*Tree)), 3u);
+    EXPECT_TRUE(GetWindowLongW(Native(*Tree), GWL_STYLE) & TVS_CHECKBOXES);
+    EXPECT_EQ(NativeText(Handle(*Second)), L"second.bpl");
+    EXPECT_TRUE(NativeChecked(*First));
+    EXPECT_FALSE(NativeChecked(*Second));
+    EXPECT_TRUE(TreeView_GetItemState(Native(*Tree), Handle(*Root), TVIS_EXPANDED) & TVIS_EXPANDED);
+    Second->SetIsChecked(true);
+    Second->SetText(L"renamed.bpl");
+    EXPECT_TRUE(NativeChecked(*Second));
+    EXPECT_EQ(NativeText(Handle(*Second)), L"renamed.bpl");
+    Root->SetIsExpanded(false);
+    EXPECT_FALSE(TreeView_GetItemState(Native(*Tree), Handle(*Root), TVIS_EXPANDED) & TVIS_EXPANDED);
+}
+
+TEST_F(TreeViewTest, AClickOnABoxAndSpaceChangeIsCheckedAndRaiseOnChangeCheck) {
+    Form->Show();
+    ClickBox(*First);
+    EXPECT_TRUE(First->IsChecked());
+    EXPECT_TRUE(NativeChecked(*First));
+    Tree->SetSelected(Second);
+    Tree->SetFocus();
+    PressKey(Native(*Tree), VK_SPACE);
+    TWin32Platform::ProcessMessages();
+    EXPECT_TRUE(Second->IsChecked());
+    EXPECT_EQ(Events, (Lines{"check first.bpl 1", "selected second.bpl", "check second.bpl 1"}));
+}
+
+TEST_F(TreeViewTest, HandlersThatCheckOtherItemsShowTheirChanges) {
+    // As the package window does: a new state spreads to the children.
+    Tree->OnChangeCheck = [](TObject* sender) {
+        auto* item = static_cast<TTreeViewItem*>(sender);
+        for (int i = 0; i < item->Count(); ++i) item->Items(i)->SetIsChecked(item->IsChecked());
+    };
+    Form->Show();
+    ClickBox(*Root);
+    EXPECT_TRUE(First->IsChecked() && Second->IsChecked());
+    EXPECT_TRUE(NativeChecked(*First) && NativeChecked(*Second));
+}
+
+TEST_F(TreeViewTest, ClicksSelectAndCtrlClicksAddWithMultiSelect) {
+    Tree->SetMultiSelect(true);
+    Form->Show();
+    RECT text{};
+    TreeView_GetItemRect(Native(*Tree), Handle(*First), &text, TRUE);
+    Click(Native(*Tree), text.left + 4, text.top + 3);
+    EXPECT_EQ(Tree->Selected(), First);
+    TreeView_GetItemRect(Native(*Tree), Handle(*Second), &text, TRUE);
+    Click(Native(*Tree), text.left + 4, text.top + 3, MK_CONTROL);
+    EXPECT_TRUE(First->IsSelected());
+    EXPECT_TRUE(Second->IsSelected());
+    EXPECT_TRUE(TreeView_GetItemState(Native(*Tree), Handle(*Second), TVIS_SELECTED) & TVIS_SELECTED);
+    // A plain click selects one item again.
+    TreeView_GetItemRect(Native(*Tree), Handle(*Root), &text, TRUE);
+    Click(Native(*Tree), text.left + 4, text.top + 3);
+    EXPECT_EQ(Tree->Selected(), Root);
+    EXPECT_FALSE(First->IsSelected());
+    EXPECT_FALSE(Second->IsSelected());
+}
+
+TEST_F(TreeViewTest, ItemsThatComeAndGoFollowTheModel) {
+    Form->Show();
+    delete First;
+    EXPECT_EQ(TreeView_GetCount(Native(*Tree)), 2u);
+    Tree->BeginUpdate();
+    for (const wchar_t* text : {L"a.bpl", L"b.bpl"}) Item(text, Root);
+    EXPECT_EQ(TreeView_GetCount(Native(*Tree)), 2u);  // not yet
+    Tree->EndUpdate();
+    EXPECT_EQ(TreeView_GetCount(Native(*Tree)), 4u);
+    EXPECT_EQ(NativeText(TreeView_GetNextSibling(Native(*Tree), TreeView_GetChild(Native(*Tree), Handle(*Root)))),
+              L"a.bpl");
+    Tree->Clear();
+    EXPECT_EQ(TreeView_GetCount(Native(*Tree)), 0u);
+}
