@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Corvanta.exe end to end: the main window as laid out, folders added to the Win32 rows
+and written to the registry, "&Exit" writing the settings INI and ending with 0, the text
+typed in a row kept when the menu's Exit or the close box ends the program, a value that
+is not a string ending the start with 0, and the two settings failures that end the
+program with -1 (255 under Wine).
+
+    python3 test_main_window.py --exe Corvanta.exe --winlist e2e_winlist.exe --shots DIR
+"""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import corvanta_e2e as e2e  # noqa: E402
+
+TITLE = "Corvanta v1.0"
+CLIENT_SIZE = (820, 655)  # the layout's 820 x 635, made 20 taller at creation
+IDE = r"HKCU\Software\Embarcadero\BDS\37.0"
+DELPHI_WIN32 = IDE + r"\Library\Win32"
+DELPHI_WIN64 = IDE + r"\Library\Win64"
+CPP_WIN32 = IDE + r"\C++\Paths\Win32"
+CPP_WIN64X = IDE + r"\C++\Paths\Win64x"
+
+# Client points inside the layout's controls (position + a little).
+MEMO = (200, 450)
+BTN_WIN32 = (767, 133)
+BTN_ADD = (684, 371)
+BTN_EXIT = (767, 614)
+ROW_DELPHI_WIN64 = (600, 88)
+
+ADDED = ["C:\\Added\\One", "D:\\Added Two"]
+
+
+def reg_import(s: e2e.Session, key: str, name: str, text: str) -> None:
+    """Seeds one string value through a ".reg" file, for texts too long for `reg add`."""
+    long_key = key.replace("HKCU\\", "HKEY_CURRENT_USER\\", 1)
+    quoted = text.replace("\\", "\\\\").replace('"', '\\"')
+    seed = s.temp_dir / "seed.reg"
+    seed.write_text(f'Windows Registry Editor Version 5.00\r\n\r\n[{long_key}]\r\n"{name}"="{quoted}"\r\n',
+                    encoding="utf-16")
+    s._run(["wine", "reg", "import", s.windows_path(seed)], timeout=60)
+    if s.reg_query(key, name) != text:
+        raise e2e.HarnessError(f"{key} [{name}] did not read back as seeded")
+
+
+def ini_text(path: Path) -> str:
+    data = path.read_bytes()
+    if data.startswith(b"\xff\xfe"):
+        return data.decode("utf-16")
+    return data.decode("utf-8-sig", "replace")
+
+
+class MainWindowTest(unittest.TestCase):
+    def start(self, s: e2e.Session, local_app_data: Path):
+        # Wine sets LOCALAPPDATA in each process from the session's volatile environment,
+        # over whatever the Unix environment says.
+        s.reg_add(r"HKCU\Volatile Environment", "LOCALAPPDATA", s.windows_path(local_app_data))
+        work = s.temp_dir / "work"
+        work.mkdir(exist_ok=True)
+        program = s.start(e2e.options.exe, cwd=work)
+        return program, work
+
+    def open_main_window(self, s: e2e.Session, local_app_data: Path):
+        program, work = self.start(s, local_app_data)
+        window = s.wait_window(TITLE, 60, active=True)
+        self.assertEqual((window.client_width, window.client_height), CLIENT_SIZE,
+                         "the client area is the layout's size")
+        return program, work, window
+
+    def test_adds_folders_to_the_win32_rows_and_exits_with_zero(self):
+        with e2e.Session("main_window") as s:
+            s.reg_add(DELPHI_WIN32, "Search Path", "C:\\Seed\\D32")
+            s.reg_add(DELPHI_WIN64, "Search Path", "C:\\Seed\\D64")
+            s.reg_add(CPP_WIN32, "IncludePath", "$(BDSINCLUDE)\\seed", "REG_EXPAND_SZ")
+            s.reg_add(CPP_WIN64X, "LibraryPath", "C:\\Seed\\lib64x")
+            local = s.temp_dir / "local"
+            local.mkdir()
+            program, work, window = self.open_main_window(s, local)
+            s.screenshot("main_window", window)
+
+            # The start wrote the version INI and every non-empty value back as a plain string.
+            self.assertIn("RadStudioVersion=37.0", ini_text(work / "Corvanta.ini"))
+            s.wait_until(lambda: s.reg_values(CPP_WIN32), 15, "the include path written back",
+                         until=lambda values: values and values["IncludePath"] ==
+                         e2e.RegValue("REG_SZ", "$(BDSINCLUDE)\\seed"))
+
+            s.click(window, *MEMO)
+            s.type_text("\n".join(ADDED))
+            s.click(window, *BTN_WIN32)
+            s.click(window, *BTN_ADD)
+            added = ";".join(ADDED)
+            expected = {
+                (DELPHI_WIN32, "Search Path"): "C:\\Seed\\D32;" + added,
+                (CPP_WIN32, "IncludePath"): "$(BDSINCLUDE)\\seed;" + added,
+                (CPP_WIN32, "LibraryPath"): added,
+            }
+
+            def win32_values():
+                return {(key, name): s.reg_query(key, name) for key, name in expected}
+
+            s.wait_until(win32_values, 20, "the three Win32 values", until=lambda seen: seen == expected)
+            self.assertEqual(s.reg_values(CPP_WIN32)["LibraryPath"].type, "REG_SZ")
+            # The other platforms' rows were not ticked.
+            self.assertEqual(s.reg_query(DELPHI_WIN64, "Search Path"), "C:\\Seed\\D64")
+            self.assertEqual(s.reg_query(CPP_WIN64X, "LibraryPath"), "C:\\Seed\\lib64x")
+            s.screenshot("after_add", window)
+
+            s.click(window, *BTN_EXIT)
+            self.assertEqual(s.wait_exit(program, 30), 0)
+            settings = ini_text(local / "Corvanta" / "Corvanta.ini")
+            self.assertEqual([line for line in settings.splitlines() if line], ["[config]", "Paths=d:\\temp"])
+
+    def test_exit_from_the_menu_keeps_the_text_typed_in_a_long_row(self):
+        with e2e.Session("main_window_menu_exit") as s:
+            # Far longer than an edit control takes by default, and than a command line.
+            long_value = ";".join(f"C:\\Components\\Package{i}\\lib" for i in range(4000))[:100000]
+            reg_import(s, DELPHI_WIN64, "Search Path", long_value)
+            local = s.temp_dir / "local"
+            local.mkdir()
+            program, _, window = self.open_main_window(s, local)
+            s.click(window, *ROW_DELPHI_WIN64)
+            s.key("ctrl+End")
+            s.type_text(";C:\\Typed")
+            # Typing alone writes nothing: the row is written on Enter or when it is left.
+            self.assertEqual(s.reg_query(DELPHI_WIN64, "Search Path"), long_value)
+            s.key("alt+s")
+            s.screenshot("software_menu")
+            s.key("e")
+            self.assertEqual(s.wait_exit(program, 30), 0)
+            self.assertEqual(s.reg_query(DELPHI_WIN64, "Search Path"), long_value + ";C:\\Typed")
+            self.assertIn("Paths=d:\\temp", ini_text(local / "Corvanta" / "Corvanta.ini"))
+
+    def test_the_close_box_keeps_the_typed_text_and_leaves_the_settings_alone(self):
+        with e2e.Session("main_window_close_box") as s:
+            local = s.temp_dir / "local"
+            local.mkdir()
+            program, _, window = self.open_main_window(s, local)
+            s.click(window, *ROW_DELPHI_WIN64)
+            s.type_text("C:\\Typed")
+            s.key("alt+F4")
+            self.assertEqual(s.wait_exit(program, 30), 0)
+            self.assertEqual(s.reg_query(DELPHI_WIN64, "Search Path"), "C:\\Typed")
+            self.assertTrue((local / "Corvanta").is_dir())
+            self.assertFalse((local / "Corvanta" / "Corvanta.ini").exists())
+
+    def test_a_value_that_is_not_a_string_is_shown_and_the_start_ends_with_zero(self):
+        with e2e.Session("main_window_not_a_string") as s:
+            s.reg_add(DELPHI_WIN32, "Search Path", "C:\\Seed\\D32", "REG_EXPAND_SZ")
+            s.reg_add(CPP_WIN32, "IncludePath", 7, "REG_DWORD")
+            local = s.temp_dir / "local"
+            local.mkdir()
+            program, _ = self.start(s, local)
+            box = s.wait_window("kestrune Corvanta", 60, active=True)
+            s.screenshot("invalid_data_type", box)
+            s.key("Return")
+            self.assertEqual(s.wait_exit(program, 30), 0)
+            self.assertNotIn(TITLE, [w.title for w in s.windows(include_hidden=True)])
+            # The row before the bad value was written back as a plain string.
+            self.assertEqual(s.reg_values(DELPHI_WIN32)["Search Path"], e2e.RegValue("REG_SZ", "C:\\Seed\\D32"))
+
+    def test_a_settings_folder_that_cannot_be_made_ends_the_start_with_minus_one(self):
+        with e2e.Session("main_window_no_settings_folder") as s:
+            missing = s.temp_dir / "missing" / "deeper"
+            program, _ = self.start(s, missing)
+            box = s.wait_window("Corvanta", 60, active=True)
+            s.screenshot("folder_not_created", box)
+            s.key("Return")
+            self.assertEqual(s.wait_exit(program, 30), 255)
+            self.assertFalse((missing / "Corvanta").exists())
+            self.assertNotIn(TITLE, [w.title for w in s.windows(include_hidden=True)])
+
+    def test_a_settings_ini_that_cannot_be_written_ends_the_exit_with_minus_one(self):
+        with e2e.Session("main_window_settings_unwritable") as s:
+            local = s.temp_dir / "local"
+            (local / "Corvanta" / "Corvanta.ini").mkdir(parents=True)  # a folder in the file's place
+            program, _, window = self.open_main_window(s, local)
+            s.click(window, *BTN_EXIT)
+            box = s.wait_window("kestrune Corvanta", 30, active=True)
+            s.screenshot("settings_not_written", box)
+            s.key("Return")
+            self.assertEqual(s.wait_exit(program, 30), 255)
+
+
+if __name__ == "__main__":
+    e2e.run_tests()
