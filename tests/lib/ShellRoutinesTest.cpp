@@ -7,7 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "ModalAnswers.h"
+#include "BoxInput.h"
+#include "ModalScript.h"
 #include "fmx/TLabel.h"
 #include "lib/ShellRoutines.h"
 
@@ -64,7 +65,7 @@ TEST(RunShell, AFileTheShellCannotOpenGivesMinusOneAndShowsNothing) {
         {"missing file", folder.File(L"missing.chm")},
         {"file type without an open verb", noVerb},
     };
-    TModalAnswers noWindow{};  // any box shown fails the test
+    TModalScript noWindow{};  // any box shown fails the test
     TForm form(nullptr);       // shown nowhere: it has no native window handle
     for (const TCase& c : cases) {
         EXPECT_EQ(RunShell(form.Handle(), L"open", c.File, std::nullopt, std::nullopt, SW_SHOWNORMAL), -1) << c.Name;
@@ -84,7 +85,7 @@ TEST(RunShell, HandsTheParametersAndTheFolderToTheShell) {
 TEST(ShowMsg, ShowsTheTextInThePlainMessageBoxAndGivesZero) {
     for (const String& text : {String(L"The file Backup.reg has been created."), String()}) {
         String shown = L"(not shown)";
-        TModalAnswers answers{[&](TForm& form) {
+        TModalScript answers{[&](TForm& form) {
             shown = dynamic_cast<const TLabel*>(form.FindComponent(L"lblMessage"))->Text();
             dynamic_cast<TButton*>(form.FindComponent(L"btnOk"))->Click();
         }};

@@ -6,7 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ModalAnswers.h"
+#include "BoxInput.h"
+#include "ModalScript.h"
 #include "controls/tkrbutton_class.h"
 #include "controls/tkrimage_class.h"
 #include "controls/tkrlabel_class.h"
@@ -25,12 +26,12 @@ const TShowBox AskWithPicture = [](TLwDialog& dialog) {
     return dialog.AskYesNoWithPicture(L"Remove", L"Sure?", nullptr, 0);
 };
 
-const TModalAnswers::TStep ClickYes = [](TForm& form) { ButtonWithText(form, L"&Yes")->Click(); };
-const TModalAnswers::TStep ClickNo = [](TForm& form) { ButtonWithText(form, L"&No")->Click(); };
-const TModalAnswers::TStep ClickOk = [](TForm& form) { ButtonWithText(form, L"&Ok")->Click(); };
-const TModalAnswers::TStep CloseBox = [](TForm& form) { form.Close(); };
-const TModalAnswers::TStep EnterAtOnce = [](TForm& form) { PressKey(form, vkReturn); };
-const TModalAnswers::TStep SpaceAtOnce = [](TForm& form) { PressKey(form, vkSpace); };
+const TModalScript::TStep ClickYes = [](TForm& form) { ButtonWithText(form, L"&Yes")->Click(); };
+const TModalScript::TStep ClickNo = [](TForm& form) { ButtonWithText(form, L"&No")->Click(); };
+const TModalScript::TStep ClickOk = [](TForm& form) { ButtonWithText(form, L"&Ok")->Click(); };
+const TModalScript::TStep CloseBox = [](TForm& form) { form.Close(); };
+const TModalScript::TStep EnterAtOnce = [](TForm& form) { PressKey(form, vkReturn); };
+const TModalScript::TStep SpaceAtOnce = [](TForm& form) { PressKey(form, vkSpace); };
 
 // An image list whose image 0 is a 2 x 2 picture of one colour.
 struct TOneColourImages {
@@ -79,7 +80,7 @@ TEST(TLwDialog, EachWayOfClosingABoxGivesItsResult) {
     struct TCase {
         const char* Name;
         TShowBox Show;
-        TModalAnswers::TStep Answer;
+        TModalScript::TStep Answer;
         int Result;
     };
     const TCase cases[] = {
@@ -105,7 +106,7 @@ TEST(TLwDialog, EachWayOfClosingABoxGivesItsResult) {
     const int componentsBefore = Application->ComponentCount();
     for (const TCase& c : cases) {
         TLwDialog dialog;
-        TModalAnswers answers{c.Answer};
+        TModalScript answers{c.Answer};
         EXPECT_EQ(c.Show(dialog), c.Result) << c.Name;
         EXPECT_EQ(Application->ComponentCount(), componentsBefore) << c.Name << ": the window is freed";
     }
@@ -133,7 +134,7 @@ TEST(TLwDialog, TheCommonBoxesHaveTheirSizesPositionsAndTabOrders) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TLwDialog dialog;
-        TModalAnswers answers{[&](TForm& form) {
+        TModalScript answers{[&](TForm& form) {
             EXPECT_EQ(form.Caption(), c.Caption);
             EXPECT_EQ(form.Width(), c.Width);
             EXPECT_EQ(form.Height(), c.Height);
@@ -180,7 +181,7 @@ TEST(TLwDialog, TheCommonBoxesHaveTheirSizesPositionsAndTabOrders) {
 TEST(TLwDialog, ThePictureBoxShowsThePictureAndKeepsItsButtonsApart) {
     TOneColourImages images(claRed);
     TLwDialog dialog;
-    TModalAnswers answers{[&](TForm& form) {
+    TModalScript answers{[&](TForm& form) {
         EXPECT_EQ(form.Caption(), String(L"Remove"));
         EXPECT_EQ(form.Width(), 450);
         EXPECT_EQ(form.Height(), 172);
@@ -222,7 +223,7 @@ TEST(TLwDialog, ThePictureBoxIsShownWithoutAPicture) {
     const TCase cases[] = {{"index past the list", &images.List, 3}, {"negative index", &images.List, -1}, {"no list", nullptr, 0}};
     for (const TCase& c : cases) {
         TLwDialog dialog;
-        TModalAnswers answers{[&](TForm& form) {
+        TModalScript answers{[&](TForm& form) {
             EXPECT_TRUE(dynamic_cast<const TkrImage*>(form.Children(0))->Bitmap().IsEmpty()) << c.Name;
             ClickYes(form);
         }};
@@ -232,7 +233,7 @@ TEST(TLwDialog, ThePictureBoxIsShownWithoutAPicture) {
 
 TEST(TLwDialog, ConfirmUninstallAsksWithTheProgramsName) {
     TLwDialog dialog;
-    TModalAnswers answers{[](TForm& form) {
+    TModalScript answers{[](TForm& form) {
         EXPECT_EQ(form.Caption(), String(L"Corvanta uninstaller"));
         EXPECT_EQ(dynamic_cast<const TLabel*>(form.Children(1))->Text(),
                   String(L"Are you sure you want to completely remove the Corvanta software and all its components "
@@ -268,7 +269,7 @@ TEST(TLwDialog, TheWrappersComposeTheirMessagesForAnOkBox) {
     };
     for (const TCase& c : cases) {
         TLwDialog dialog;
-        TModalAnswers answers{[&](TForm& form) {
+        TModalScript answers{[&](TForm& form) {
             EXPECT_EQ(form.Caption(), String(L"T")) << c.Name;
             EXPECT_EQ(form.Width(), 366) << c.Name << ": the ShowMessageOk box";
             EXPECT_EQ(form.Height(), 132) << c.Name;
@@ -281,7 +282,7 @@ TEST(TLwDialog, TheWrappersComposeTheirMessagesForAnOkBox) {
 
 TEST(TLwDialog, AnEmptyTitleAndMessageStillShowTheBox) {
     TLwDialog dialog;
-    TModalAnswers answers{[](TForm& form) {
+    TModalScript answers{[](TForm& form) {
         EXPECT_EQ(form.Caption(), String());
         EXPECT_EQ(dynamic_cast<const TLabel*>(form.Children(0))->Text(), String());
         ClickYes(form);
@@ -292,7 +293,7 @@ TEST(TLwDialog, AnEmptyTitleAndMessageStillShowTheBox) {
 TEST(TLwDialog, AnErrorWhileShowingPassesToTheCallerAndFreesTheWindow) {
     const int componentsBefore = Application->ComponentCount();
     TLwDialog dialog;
-    TModalAnswers answers{[](TForm&) { throw std::runtime_error("display failed"); }};
+    TModalScript answers{[](TForm&) { throw std::runtime_error("display failed"); }};
     EXPECT_THROW(dialog.AskNoYes(L"Delete", L"Delete it?"), std::runtime_error);
     EXPECT_EQ(Application->ComponentCount(), componentsBefore);
 }
@@ -313,7 +314,7 @@ TEST(TLwDialog, TheDefaultButtonHasTheFocusOnTheFirstActivationOnly) {
     };
     for (const TCase& c : cases) {
         TLwDialog dialog;
-        TModalAnswers answers{[&](TForm& form) {
+        TModalScript answers{[&](TForm& form) {
             EXPECT_EQ(form.Focused(), form.FindComponent(c.DefaultButton)) << c.Name;
             TButton* other = ButtonWithText(form, c.OtherButton);
             other->SetFocus();
