@@ -32,7 +32,7 @@ enum class TChange {
     Lines,         // the lines of a memo
     Items,         // a list box, tree view or menu gained or lost items, or their order changed
     ChildAdded,    // the object is the new child
-    ChildRemoved,  // the object is the child that goes
+    ChildRemoved,  // the object is the child that goes (still whole, and still its parent's child)
     Checked,       // IsChecked of a check box or an item
     Selected,      // selection of an item or ItemIndex of a list box
     Expanded,      // a tree item expanded or collapsed

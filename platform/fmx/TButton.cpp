@@ -21,6 +21,18 @@ TButton::TButton(TComponent* owner) : TTextControl(owner) {
     TextSettings().InitDefaults({.HorzAlign = TTextAlign::Center});
 }
 
+void TButton::SetDefault(bool value) {
+    if (value == FDefault) return;
+    FDefault = value;
+    Changed(TChange::Other);
+}
+
+void TButton::SetCancel(bool value) {
+    if (value == FCancel) return;
+    FCancel = value;
+    Changed(TChange::Other);
+}
+
 void TButton::SetImages(TImageList* images) {
     if (images == FImages) return;
     FImages = images;

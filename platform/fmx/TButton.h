@@ -18,9 +18,9 @@ public:
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult value) { FModalResult = value; }
     bool Default() const { return FDefault; }
-    void SetDefault(bool value) { FDefault = value; }
+    void SetDefault(bool value);
     bool Cancel() const { return FCancel; }
-    void SetCancel(bool value) { FCancel = value; }
+    void SetCancel(bool value);
     TImageList* Images() const { return FImages; }
     void SetImages(TImageList* images);
     int ImageIndex() const { return FImageIndex; }

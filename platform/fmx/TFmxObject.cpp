@@ -27,6 +27,7 @@ TWinWindowHandle* WindowHandleToPlatform(TWindowHandle* handle) { return dynamic
 TFmxObject::TFmxObject(TComponent* owner) : TComponent(owner) {}
 
 TFmxObject::~TFmxObject() {
+    // Only an object that was not deleted (one on the stack) still has a presentation or a parent here.
     ReleasePresentations();
     DeleteChildren();
     if (FParent) FParent->RemoveObject(this);
@@ -36,6 +37,8 @@ void TFmxObject::BeforeDestruction() {
     // Native windows go before any part of the model they show.
     ReleasePresentations();
     TComponent::BeforeDestruction();
+    // The parent, its item lists and its presentation let go of the object while it is whole.
+    if (FParent) FParent->RemoveObject(this);
 }
 
 void TFmxObject::ReleasePresentations() {
@@ -96,14 +99,13 @@ void TFmxObject::Detach(TFmxObject* child) {
 }
 
 void TFmxObject::DeleteChildren() {
-    if (FChildren.empty()) return;
+    // Each child leaves (notified, out of every item list) before it is freed, so that nothing
+    // that runs meanwhile meets a freed child.
     while (!FChildren.empty()) {
         TFmxObject* child = FChildren.back();
-        Notify(this, *child, TChange::ChildRemoved);
-        Detach(child);
+        RemoveObject(child);
         delete child;
     }
-    ChildrenChanged();
 }
 
 int TFmxObject::Index() const {

@@ -1,9 +1,11 @@
 #pragma once
 // TFmxObject: a component in the framework's object tree. It has a parent and ordered children
-// (a form's controls, a panel's controls, a tree's items, a menu's items); deleting an object
-// deletes its children first and takes it out of its parent. TagObject is a reference that the
-// object's user hangs on it; it is not owned. Changed() tells the native presentation (see
-// fmx/Presentation.h) that something shown has changed.
+// (a form's controls, a panel's controls, a tree's items, a menu's items). `delete` takes the
+// object out of its parent before any destructor runs (the parent, its item lists and its
+// presentation see the whole object go), then frees its children, each taken out before it is
+// freed. TagObject is a reference that the object's user hangs on it; it is not owned.
+// Changed() tells the native presentation (see fmx/Presentation.h) that something shown has
+// changed.
 #include <memory>
 #include <vector>
 
@@ -24,7 +26,7 @@ public:
     void AddObject(TFmxObject* object);
     void InsertObject(int index, TFmxObject* object);
     void RemoveObject(TFmxObject* object);
-    // Deletes every child.
+    // Deletes every child, the last first; each leaves (ChildRemoved, ChildrenChanged) before it is freed.
     void DeleteChildren();
     // The position among the parent's children; setting it moves the object (0 when no parent).
     int Index() const;

@@ -135,6 +135,7 @@ void TListBox::SetMultiSelect(bool value) {
             if (item != FCurrent) SetFlag(*item, false);
         }
     }
+    Changed(TChange::Other);
 }
 
 void TListBox::SetShowCheckboxes(bool value) {

@@ -56,6 +56,18 @@ private:
     bool FChangedInUpdate = false;
 };
 
+namespace {
+
+bool SameLines(const TStrings& left, const TStrings& right) {
+    if (left.Count() != right.Count()) return false;
+    for (int i = 0; i < left.Count(); ++i) {
+        if (left.Get(i) != right.Get(i)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 FMX_PUBLISHED(TMemo) {
     using C = TMemo;
     return {
@@ -89,10 +101,14 @@ void TMemo::LinesChanged() {
 }
 
 void TMemo::TypeText(const String& text) {
-    if (text == Text()) return;
+    // In typed text a line break separates lines, where SetText takes it as ending one: with a
+    // break added, "a" + Enter splits into the lines "a" and "".
+    TStringList typed;
+    if (!text.IsEmpty()) typed.SetText(text + L"\r\n");
+    if (SameLines(typed, *FLines)) return;
     FUserEdit = true;
     try {
-        FLines->SetText(text);
+        FLines->Assign(typed);
     } catch (...) {
         FUserEdit = false;
         throw;

@@ -36,7 +36,8 @@ public:
     void SetDataDetectorTypes(TDataDetectorTypes value) { FDataDetectorTypes = value; }
     TControlSize& Viewport() { return FViewport; }
 
-    // The whole text as the user's typing left it.
+    // The whole text as the user's typing left it; its line breaks (CR LF, LF or CR) separate
+    // the lines, so one at the end starts an empty last line.
     void TypeText(const String& text);
     bool IsTyping() const { return FTyping; }
 

@@ -134,6 +134,7 @@ void TTreeView::SetMultiSelect(bool value) {
             if (&item != FSelected) SetFlag(item, false);
         });
     }
+    Changed(TChange::Other);
 }
 
 void TTreeView::SetShowCheckboxes(bool value) {

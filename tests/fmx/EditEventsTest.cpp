@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ModalScript.h"
 #include "fmx/Fmx.h"
@@ -152,6 +153,33 @@ TEST(MemoEvents, TypingTracksAndLeavingConfirms) {
     EXPECT_EQ(memo->Lines().Count(), 2);
     button->SetFocus();
     EXPECT_EQ(log, L"tracking change ");
+}
+
+TEST(MemoEvents, TypedTextIsSplitIntoLinesAtItsBreaks) {
+    struct TCase {
+        const char* Name;
+        std::vector<const wchar_t*> Typed;
+        std::vector<String> Lines;
+        int Tracking;
+    };
+    const TCase cases[] = {
+        {"Enter after a line starts an empty one", {L"a", L"a\r\n"}, {L"a", L""}, 2},
+        {"two lines", {L"a\r\nb"}, {L"a", L"b"}, 1},
+        {"a bare LF or CR breaks too", {L"a\nb\r"}, {L"a", L"b", L""}, 1},
+        {"the same text again is no change", {L"a\r\nb", L"a\r\nb"}, {L"a", L"b"}, 1},
+        {"all erased is no line", {L"a", L""}, {}, 2},
+        {"only a break is two empty lines", {L"\r\n"}, {L"", L""}, 1},
+    };
+    for (const TCase& c : cases) {
+        TMemo memo(nullptr);
+        int tracking = 0;
+        memo.OnChangeTracking = [&](TObject*) { ++tracking; };
+        for (const wchar_t* typed : c.Typed) memo.TypeText(typed);
+        std::vector<String> lines;
+        for (int i = 0; i < memo.Lines().Count(); ++i) lines.push_back(memo.Lines()[i]);
+        EXPECT_EQ(lines, c.Lines) << c.Name;
+        EXPECT_EQ(tracking, c.Tracking) << c.Name;
+    }
 }
 
 TEST(CheckBoxEvents, ChangeFiresForCodeAndClicks) {

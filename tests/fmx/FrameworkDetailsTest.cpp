@@ -2,6 +2,8 @@
 // palette, the presentation seam and window handles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -240,6 +242,37 @@ TEST(Presentation, ModelChangesReachTheNearestPresentation) {
 
     delete item;
     EXPECT_TRUE(Contains(log, item, TChange::ChildRemoved));
+}
+
+TEST(Presentation, SelectionModesAndDefaultAndCancelButtonsAreReported) {
+    std::vector<TRecordingPresentation::TEntry> log;
+    TForm form(nullptr);
+    form.SetPresentation(std::make_unique<TRecordingPresentation>(log));
+    auto* list = new TListBox(&form);
+    auto* tree = new TTreeView(&form);
+    auto* button = new TButton(&form);
+    for (TControl* control : std::initializer_list<TControl*>{list, tree, button}) control->SetParent(&form);
+    struct TCase {
+        const char* Name;
+        TFmxObject* Object;
+        std::function<void(bool)> Set;
+    };
+    const TCase cases[] = {
+        {"list box MultiSelect", list, [&](bool value) { list->SetMultiSelect(value); }},
+        {"tree view MultiSelect", tree, [&](bool value) { tree->SetMultiSelect(value); }},
+        {"button Default", button, [&](bool value) { button->SetDefault(value); }},
+        {"button Cancel", button, [&](bool value) { button->SetCancel(value); }},
+    };
+    for (const TCase& c : cases) {
+        log.clear();
+        c.Set(true);
+        c.Set(true);  // unchanged: not reported again
+        c.Set(false);
+        const auto reported = std::count_if(log.begin(), log.end(), [&](const TRecordingPresentation::TEntry& entry) {
+            return entry.Object == c.Object && entry.Change == TChange::Other;
+        });
+        EXPECT_EQ(reported, 2) << c.Name;
+    }
 }
 
 TEST(Presentation, WindowHandleToPlatformWithAndWithoutANativeWindow) {

@@ -1,8 +1,10 @@
 // List box and tree view: items, selection rules and check events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ModalScript.h"
 #include "fmx/Fmx.h"
@@ -35,6 +37,77 @@ void SelectAll(TListBox& list) {
 void ToggleSelection(TListBox& list) {
     const int count = list.Count();
     for (int i = 0; i < count; ++i) list.ListItems(i)->SetIsSelected(!list.ListItems(i)->IsSelected());
+}
+
+// A presentation that checks, at every change it hears of, that the control's item lists hold
+// exactly its live item children (none that went or was freed), and that reads each child that
+// goes: it must still be whole then.
+class TItemListProbe : public IPresentation {
+public:
+    explicit TItemListProbe(std::function<bool()> listsAgree) : FListsAgree(std::move(listsAgree)) {}
+    void ObjectChanged(TFmxObject& object, TChange change) override {
+        if (!FListsAgree()) ++Disagreements;
+        if (change == TChange::ChildRemoved) {
+            const auto* item = dynamic_cast<const TTextControl*>(&object);
+            Removed += item ? item->Text() : String(L"?");
+        }
+    }
+
+    int Disagreements = 0;
+    String Removed;
+
+private:
+    std::function<bool()> FListsAgree;
+};
+
+// Installs the probe as the object's presentation; the object owns it.
+TItemListProbe& Probe(TFmxObject& object, std::function<bool()> listsAgree) {
+    auto probe = std::make_unique<TItemListProbe>(std::move(listsAgree));
+    TItemListProbe& installed = *probe;
+    object.SetPresentation(std::move(probe));
+    return installed;
+}
+
+// Compares pointers only, so that a freed item in a list is found without being read.
+template <class TItem>
+std::vector<TItem*> ItemChildren(const TFmxObject& parent) {
+    std::vector<TItem*> items;
+    for (int i = 0; i < parent.ChildrenCount(); ++i) {
+        if (auto* item = dynamic_cast<TItem*>(parent.Children(i))) items.push_back(item);
+    }
+    return items;
+}
+
+template <class TItem>
+bool Contains(const std::vector<TItem*>& items, const TItem* item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+bool ListAgrees(const TListBox& list) {
+    std::vector<TListBoxItem*> listed;
+    for (int i = 0; i < list.Count(); ++i) listed.push_back(list.ListItems(i));
+    const auto children = ItemChildren<TListBoxItem>(list);
+    return listed == children && (!list.Selected() || Contains(children, list.Selected()));
+}
+
+// One level of a tree and, through its live children, the levels below; `all` gathers the items.
+template <class TParent>
+bool TreeLevelAgrees(const TParent& parent, std::vector<TTreeViewItem*>& all) {
+    std::vector<TTreeViewItem*> listed;
+    for (int i = 0; i < parent.Count(); ++i) listed.push_back(parent.Items(i));
+    const auto children = ItemChildren<TTreeViewItem>(parent);
+    bool agrees = listed == children;
+    for (TTreeViewItem* child : children) {
+        all.push_back(child);
+        agrees = TreeLevelAgrees(*child, all) && agrees;
+    }
+    return agrees;
+}
+
+bool TreeAgrees(const TTreeView& tree) {
+    std::vector<TTreeViewItem*> all;
+    const bool agrees = TreeLevelAgrees(tree, all);
+    return agrees && (!tree.Selected() || Contains(all, tree.Selected()));
 }
 
 }  // namespace
@@ -121,6 +194,18 @@ TEST(ListBoxItems, OnChangeFollowsTheCurrentItemAndOnChangeCheckTheFlags) {
     list->ListItems(0)->SetIsChecked(true);
     list->ListItems(0)->SetIsChecked(true);
     EXPECT_EQ(log, L"change:1 check:A ");
+}
+
+TEST(ListBoxItems, NoListNorPresentationMeetsAnItemThatGoes) {
+    auto list = MakeList({L"A", L"B", L"C", L"D"}, false);
+    list->SetItemIndex(3);  // the current item is the one Clear frees first
+    TItemListProbe& probe = Probe(*list, [&] { return ListAgrees(*list); });
+    delete list->ListItems(1);
+    list->Clear();
+    EXPECT_EQ(probe.Removed, String(L"BDCA"));
+    EXPECT_EQ(probe.Disagreements, 0);
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(list->Selected(), nullptr);
 }
 
 namespace {
@@ -227,4 +312,17 @@ TEST(TreeViewItems, PositionsSelectionAndClear) {
     f.Tree->Clear();
     EXPECT_EQ(f.Tree->Count(), 0);
     EXPECT_EQ(f.Tree->ComponentCount(), 0);  // the items were freed
+}
+
+TEST(TreeViewItems, NoListNorPresentationMeetsAnItemThatGoes) {
+    TTreeFixture f;
+    f.Tree->SetSelected(f.B1);
+    TItemListProbe& probe = Probe(*f.Tree, [&] { return TreeAgrees(*f.Tree); });
+    delete f.B;  // with its child, the selected item
+    EXPECT_EQ(f.Tree->Selected(), nullptr);
+    f.Tree->Clear();
+    // An item's children go with it, unseen: they left the tree when it did.
+    EXPECT_EQ(probe.Removed, String(L"BR2R1"));
+    EXPECT_EQ(probe.Disagreements, 0);
+    EXPECT_EQ(f.Tree->ComponentCount(), 0);
 }

@@ -86,10 +86,6 @@ void TListBoxWindow::ItemsChanged() {
 }
 
 void TListBoxWindow::ControlChanged(TChange change) {
-    if (FListBox.MultiSelect() != FMultiSelect) {
-        Recreate();
-        return;
-    }
     switch (change) {
         case TChange::Items: ItemsChanged(); break;
         case TChange::Selected:
@@ -99,6 +95,10 @@ void TListBoxWindow::ControlChanged(TChange change) {
             if (FItemsPending) ShowItems();
             TNativeControl::ControlChanged(change);
             break;
+        case TChange::Other:
+            // A LISTBOX cannot change its selection style after creation.
+            if (FListBox.MultiSelect() != FMultiSelect) Recreate();
+            break;
         default: TNativeControl::ControlChanged(change);
     }
 }
@@ -107,7 +107,6 @@ void TListBoxWindow::DescendantChanged(TFmxObject& object, TChange change) {
     const int index = IndexOf(object);
     switch (change) {
         case TChange::ChildRemoved:
-            // The item is on its way out (maybe half destroyed): only its place is used.
             if (index >= 0) {
                 FShown.erase(FShown.begin() + index);
                 FUpdatingWindow = true;
@@ -120,12 +119,7 @@ void TListBoxWindow::DescendantChanged(TFmxObject& object, TChange change) {
             if (index >= 0 && !FItemsPending) ItemsChanged();
             break;
         case TChange::Selected:
-            // MultiSelect has no change of its own: the first selection after it tells.
-            if (FListBox.MultiSelect() != FMultiSelect) {
-                Recreate();
-            } else if (index >= 0 && !FItemsPending) {
-                ShowSelection();
-            }
+            if (index >= 0 && !FItemsPending) ShowSelection();
             break;
         case TChange::Checked:
         case TChange::TextSettings:

@@ -1,8 +1,9 @@
 #pragma once
 // TListBoxWindow: a TListBox as an owner-drawn LISTBOX (LBS_NOTIFY, so that the user's
-// selection changes arrive): extended multi-selection when MultiSelect is on, the current item as
-// the caret, check boxes drawn in front of the texts when ShowCheckboxes is on (a click on a box
-// or Space toggles IsChecked), each item in its own text colour.
+// selection changes arrive): extended multi-selection when MultiSelect is on (the window is made
+// again when it changes), the current item as the caret, check boxes drawn in front of the texts
+// when ShowCheckboxes is on (a click on a box or Space toggles IsChecked), each item in its own
+// text colour.
 //
 // The items are shown from the model again after a change of them (after the update bracket
 // when one is open); an item that goes leaves the list at once, before it is freed.

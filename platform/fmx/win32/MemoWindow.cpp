@@ -58,12 +58,9 @@ void TMemoWindow::ControlChanged(TChange change) {
 bool TMemoWindow::Reflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_COMMAND || HIWORD(wParam) != EN_CHANGE || FSettingText) return false;
     result = 0;
-    // The model's text ends every line with a line break, the window's the last one without:
-    // "a" + Enter is the lines "a" and "".
-    const String typed = WindowText(Window());
     // The prompt comes and goes with the text as a whole.
     if (!FMemo.TextPrompt().IsEmpty()) InvalidateRect(Window(), nullptr, TRUE);
-    FMemo.TypeText(typed.IsEmpty() ? typed : typed + L"\r\n");
+    FMemo.TypeText(WindowText(Window()));
     return true;
 }
 

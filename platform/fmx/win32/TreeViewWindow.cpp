@@ -180,7 +180,6 @@ void TTreeViewWindow::DescendantChanged(TFmxObject& object, TChange change) {
     const HTREEITEM handle = found == FHandles.end() ? nullptr : found->second;
     switch (change) {
         case TChange::ChildRemoved:
-            // The item is on its way out (maybe half destroyed): only its native item is used.
             if (handle) {
                 FUpdatingWindow = true;
                 TreeView_DeleteItem(Window(), handle);

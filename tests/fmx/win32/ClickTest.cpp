@@ -3,6 +3,8 @@
 // a handler is shown and the program goes on.
 #include "NativeFixture.h"
 
+#include <algorithm>
+
 class ClickTest : public NativeTest {
 protected:
     ClickTest() {
@@ -86,6 +88,23 @@ TEST_F(ClickTest, EnterAndEscapeGoToTheDefaultAndCancelButtonsAndOnKeyDown) {
     PressKey(Native(*Box), VK_ESCAPE);
     EXPECT_EQ(Events, (Lines{"key 13", "default", "key 27", "cancel"}));
     EXPECT_TRUE(GetWindowLongW(Native(*Button), GWL_STYLE) & BS_DEFPUSHBUTTON);
+}
+
+TEST_F(ClickTest, DefaultSetWhileShownChangesTheLookAndWhatEnterPresses) {
+    Button->OnClick = Logger("click");
+    Form->Show();
+    Box->SetFocus();
+    const auto looksDefault = [this] {
+        return (GetWindowLongW(Native(*Button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    };
+    EXPECT_FALSE(looksDefault());
+    Button->SetDefault(true);
+    EXPECT_TRUE(looksDefault());
+    PressKey(Native(*Box), VK_RETURN);
+    Button->SetDefault(false);
+    EXPECT_FALSE(looksDefault());
+    PressKey(Native(*Box), VK_RETURN);
+    EXPECT_EQ(std::count(Events.begin(), Events.end(), "click"), 1);
 }
 
 // A control whose own Click raises, outside any event handler of the model.

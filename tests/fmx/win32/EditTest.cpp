@@ -87,7 +87,10 @@ protected:
 };
 
 TEST_F(MemoTest, TypedLinesReachTheModelAndLeavingConfirms) {
-    TypeChars(Native(*Memo), L"a\rb");
+    TypeChars(Native(*Memo), L"a\r");
+    EXPECT_EQ(Memo->Lines().Count(), 2);  // Enter starts an empty line
+    EXPECT_EQ(Memo->Lines()[1], String(L""));
+    TypeChars(Native(*Memo), L"b");
     EXPECT_EQ(Memo->Lines().Count(), 2);
     EXPECT_EQ(Memo->Lines()[1], String(L"b"));
     EXPECT_EQ(TextOf(Native(*Memo)), L"a\r\nb");  // the caret's line stays as typed

@@ -49,13 +49,18 @@ TEST_F(ListBoxTest, MultiSelectionAddsWithCtrlAndShowsTheModelsFlags) {
     EXPECT_GT(SendMessageW(Native(*List), LB_GETSEL, 1, 0), 0);
 }
 
-TEST_F(ListBoxTest, MultiSelectTurnedOnWhileShownTakesEffect) {
+TEST_F(ListBoxTest, MultiSelectChangedWhileShownTakesEffectAtOnce) {
     Form->Show();
     List->SetMultiSelect(true);
+    EXPECT_TRUE(GetWindowLongW(Native(*List), GWL_STYLE) & LBS_EXTENDEDSEL);
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETCOUNT, 0, 0), 3);
     List->ListItems(0)->SetIsSelected(true);
     List->ListItems(2)->SetIsSelected(true);
-    EXPECT_TRUE(GetWindowLongW(Native(*List), GWL_STYLE) & LBS_EXTENDEDSEL);
     EXPECT_EQ(SendMessageW(Native(*List), LB_GETSELCOUNT, 0, 0), 2);
+    List->SetItemIndex(2);
+    List->SetMultiSelect(false);  // keeps the current item alone
+    EXPECT_FALSE(GetWindowLongW(Native(*List), GWL_STYLE) & LBS_EXTENDEDSEL);
+    EXPECT_EQ(SendMessageW(Native(*List), LB_GETCURSEL, 0, 0), 2);
 }
 
 TEST_F(ListBoxTest, CheckBoxesToggleByClickAndSpaceWithoutSelecting) {
