@@ -44,7 +44,7 @@ struct TOneColourImages {
     }
 };
 
-struct TButtonSpec {
+struct TExpectedButton {
     const wchar_t* Text;
     const wchar_t* Name;
     float X;
@@ -53,18 +53,18 @@ struct TButtonSpec {
     int TabOrder;
 };
 
-void ExpectButton(const TFmxObject* object, const TButtonSpec& spec, const char* box) {
+void ExpectButton(const TFmxObject* object, const TExpectedButton& expected, const char* box) {
     const auto* button = dynamic_cast<const TkrButton*>(object);
-    ASSERT_NE(button, nullptr) << box << ": " << String(spec.Text) << " is a TkrButton";
-    SCOPED_TRACE(testing::Message() << box << ", button " << String(spec.Text));
-    EXPECT_EQ(button->Text(), String(spec.Text));
-    EXPECT_EQ(button->Name(), String(spec.Name));
-    EXPECT_EQ(button->Position().X(), spec.X);
-    EXPECT_EQ(button->Position().Y(), spec.Y);
+    ASSERT_NE(button, nullptr) << box << ": " << String(expected.Text) << " is a TkrButton";
+    SCOPED_TRACE(testing::Message() << box << ", button " << String(expected.Text));
+    EXPECT_EQ(button->Text(), String(expected.Text));
+    EXPECT_EQ(button->Name(), String(expected.Name));
+    EXPECT_EQ(button->Position().X(), expected.X);
+    EXPECT_EQ(button->Position().Y(), expected.Y);
     EXPECT_EQ(button->Width(), TButton::DefaultSize.Width);
     EXPECT_EQ(button->Height(), TButton::DefaultSize.Height);
-    EXPECT_EQ(button->ModalResult(), spec.ModalResult);
-    EXPECT_EQ(button->TabOrder(), spec.TabOrder);
+    EXPECT_EQ(button->ModalResult(), expected.ModalResult);
+    EXPECT_EQ(button->TabOrder(), expected.TabOrder);
     EXPECT_TRUE(button->TabStop());
     EXPECT_FALSE(button->Default());
     EXPECT_FALSE(button->Cancel());
@@ -121,7 +121,7 @@ TEST(TLwDialog, TheCommonBoxesHaveTheirSizesPositionsAndTabOrders) {
         float Width;
         float Height;
         bool MessageCentred;
-        std::vector<TButtonSpec> Buttons;  // left to right, in creation order
+        std::vector<TExpectedButton> Buttons;  // left to right, in creation order
     };
     const TCase cases[] = {
         {"AskYesNo", AskYesNo, L"Warning", L"Go on?", 360, 132, false,
