@@ -62,14 +62,8 @@ void TImageWindow::Paint(HDC dc) {
 }
 
 bool TImageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (HandleSelfPaint(message, result, [this](HDC dc) { Paint(dc); })) return true;
     switch (message) {
-        case WM_PAINT: {
-            TPaintScope paint(Window());
-            Paint(paint.DC());
-            result = 0;
-            return true;
-        }
-        case WM_ERASEBKGND: result = 1; return true;
         case WM_LBUTTONUP:
             if (!Control().OnClick) return false;
             result = 0;

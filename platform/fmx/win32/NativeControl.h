@@ -70,6 +70,20 @@ protected:
     bool RedrawSuspended() const { return FRedrawSuspended; }
     // The form's presentation, or none.
     TFormWindow* FormWindow() const;
+    // WM_PAINT and WM_ERASEBKGND of a window that draws itself with paint(dc), background
+    // included; false for any other message.
+    template <class Painter>
+    bool HandleSelfPaint(UINT message, LRESULT& result, Painter paint) {
+        if (message == WM_ERASEBKGND) {
+            result = 1;
+            return true;
+        }
+        if (message != WM_PAINT) return false;
+        TPaintScope scope(Window());
+        paint(scope.DC());
+        result = 0;
+        return true;
+    }
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

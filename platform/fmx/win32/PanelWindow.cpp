@@ -15,18 +15,12 @@ void TPanelWindow::Paint(HDC dc) const {
 
 bool TPanelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (TNativeControl::ReflectToChild(message, wParam, lParam, result)) return true;
+    if (HandleSelfPaint(message, result, [this](HDC dc) { Paint(dc); })) return true;
     switch (message) {
-        case WM_PAINT: {
-            TPaintScope paint(Window());
-            Paint(paint.DC());
-            result = 0;
-            return true;
-        }
         case WM_PRINTCLIENT:
             Paint(reinterpret_cast<HDC>(wParam));
             result = 0;
             return true;
-        case WM_ERASEBKGND: result = 1; return true;
         case WM_SIZE:
             InvalidateRect(Window(), nullptr, FALSE);
             return false;

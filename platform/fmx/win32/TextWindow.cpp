@@ -89,14 +89,8 @@ void TTextWindow::Paint(HDC dc) {
 }
 
 bool TTextWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (HandleSelfPaint(message, result, [this](HDC dc) { Paint(dc); })) return true;
     switch (message) {
-        case WM_PAINT: {
-            TPaintScope paint(Window());
-            Paint(paint.DC());
-            result = 0;
-            return true;
-        }
-        case WM_ERASEBKGND: result = 1; return true;
         case WM_SETCURSOR:
             if (Clickable() || Control().Cursor() == TCursor::crHandPoint) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));
