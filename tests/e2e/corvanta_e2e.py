@@ -621,6 +621,18 @@ class Session:
         return result.stdout.decode(errors="replace").strip() if result.returncode == 0 else ""
 
     def _run(self, command: list[str], timeout: float, check: bool = True) -> subprocess.CompletedProcess:
+        # Under load Wine now and then fails to start one of its own tools (reg, the window
+        # lister) and says so; that start is tried again, a real failure of the tool is not.
+        for attempt in range(3):
+            result = self._run_once(command, timeout)
+            if not (command[0] == "wine" and result.returncode != 0 and _wine_could_not_start(result)):
+                break
+            time.sleep(1 + attempt)
+        if check and result.returncode != 0:
+            raise HarnessError(f"{' '.join(command)} failed with exit code {result.returncode}: {_text(result)}")
+        return result
+
+    def _run_once(self, command: list[str], timeout: float) -> subprocess.CompletedProcess:
         # Output goes to files, not pipes: Wine's helper processes (the desktop,
         # services) inherit the handles and would hold a pipe open long after the
         # command has ended.
@@ -635,10 +647,7 @@ class Session:
                 raise HarnessError(f"{' '.join(command)} did not finish within {timeout} s") from None
             out.seek(0)
             err.seek(0)
-            result = subprocess.CompletedProcess(command, returncode, out.read(), err.read())
-        if check and result.returncode != 0:
-            raise HarnessError(f"{' '.join(command)} failed with exit code {result.returncode}: {_text(result)}")
-        return result
+            return subprocess.CompletedProcess(command, returncode, out.read(), err.read())
 
     def _log(self, name: str):
         log = open(self.temp_dir / name, "wb")
@@ -838,6 +847,10 @@ def _read_line(fd: int, timeout: float) -> str:
             break
         data += chunk
     return data.decode(errors="replace").strip()
+
+
+def _wine_could_not_start(result: subprocess.CompletedProcess) -> bool:
+    return b"Application could not be started" in result.stdout + result.stderr
 
 
 def _text(result: subprocess.CompletedProcess) -> str:
