@@ -621,11 +621,15 @@ class Session:
         return result.stdout.decode(errors="replace").strip() if result.returncode == 0 else ""
 
     def _run(self, command: list[str], timeout: float, check: bool = True) -> subprocess.CompletedProcess:
-        # Under load Wine now and then fails to start one of its own tools (reg, the window
-        # lister) and says so; that start is tried again, a real failure of the tool is not.
+        # Under load Wine now and then fails to start one of the harness's own Windows tools
+        # (reg, the window lister), with its "could not be started" or with no word at all.
+        # Those tools are safe to repeat, so a failed run is tried again; a command whose
+        # failure is an answer (check=False, e.g. exporting a missing key) is repeated only
+        # when Wine said it could not start it.
         for attempt in range(3):
             result = self._run_once(command, timeout)
-            if not (command[0] == "wine" and result.returncode != 0 and _wine_could_not_start(result)):
+            retry = command[0] == "wine" and result.returncode != 0 and (check or _wine_could_not_start(result))
+            if not retry:
                 break
             time.sleep(1 + attempt)
         if check and result.returncode != 0:
