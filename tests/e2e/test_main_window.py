@@ -113,6 +113,27 @@ class MainWindowTest(unittest.TestCase):
             settings = ini_text(local / "Corvanta" / "Corvanta.ini")
             self.assertEqual([line for line in settings.splitlines() if line], ["[config]", "Paths=d:\\temp"])
 
+    def test_shared_mnemonics_move_the_focus_and_press_nothing(self):
+        with e2e.Session("main_window_mnemonics") as s:
+            local = s.temp_dir / "local"
+            local.mkdir()
+            program, _, window = self.open_main_window(s, local)
+            s.click(window, *MEMO)
+            s.type_text("C:\\Keyed")
+            # "&Clear" and "&Check all" share C: the first Alt+C goes to "&Clear" (after the
+            # list in tab order), the second to "&Check all", and neither presses anything;
+            # Space presses the focused "&Check all", Alt+A ("&Add", the only A) adds.
+            s.key("alt+c", "alt+c", "space", "alt+a")
+            rows = [(DELPHI_WIN32, "Search Path"), (DELPHI_WIN64, "Search Path"),
+                    (CPP_WIN32, "IncludePath"), (CPP_WIN32, "LibraryPath"),
+                    (IDE + r"\C++\Paths\Win64", "IncludePath"), (IDE + r"\C++\Paths\Win64", "LibraryPath"),
+                    (CPP_WIN64X, "IncludePath"), (CPP_WIN64X, "LibraryPath")]
+            s.wait_until(lambda: [s.reg_query(key, name) for key, name in rows], 20,
+                         "the folder added to every row", until=lambda seen: seen == ["C:\\Keyed"] * len(rows))
+            s.screenshot("after_mnemonics", window)
+            s.click(window, *BTN_EXIT)
+            self.assertEqual(s.wait_exit(program, 30), 0)
+
     def test_exit_from_the_menu_keeps_the_text_typed_in_a_long_row(self):
         with e2e.Session("main_window_menu_exit") as s:
             # Far longer than an edit control takes by default, and than a command line.

@@ -1,6 +1,8 @@
 #include "fmx/win32/FormWindow.h"
 
+#include <algorithm>
 #include <cwctype>
+#include <iterator>
 
 #include "fmx/StdCtrls.h"
 #include "fmx/TApplication.h"
@@ -39,15 +41,10 @@ wchar_t MnemonicOf(const String& text) {
     return 0;
 }
 
-TControl* FindMnemonic(const TFmxObject& parent, wchar_t letter) {
-    for (int i = 0; i < parent.ChildrenCount(); ++i) {
-        auto* control = dynamic_cast<TControl*>(parent.Children(i));
-        if (!control || !control->Visible() || !control->Enabled()) continue;
-        if (auto* button = dynamic_cast<TButton*>(control); button && MnemonicOf(button->Text()) == letter) return control;
-        if (auto* box = dynamic_cast<TCheckBox*>(control); box && MnemonicOf(box->Text()) == letter) return control;
-        if (TControl* inside = FindMnemonic(*control, letter)) return inside;
-    }
-    return nullptr;
+bool HoldsMnemonic(const TControl& control, wchar_t letter) {
+    if (auto* button = dynamic_cast<const TButton*>(&control)) return MnemonicOf(button->Text()) == letter;
+    if (auto* box = dynamic_cast<const TCheckBox*>(&control)) return MnemonicOf(box->Text()) == letter;
+    return false;
 }
 
 }  // namespace
@@ -326,10 +323,24 @@ bool TFormWindow::RouteKey(const MSG& message) {
 }
 
 bool TFormWindow::RouteMnemonic(wchar_t letter) {
-    TControl* control = FindMnemonic(FForm, static_cast<wchar_t>(std::towupper(letter)));
-    if (!control) return false;
-    if (dynamic_cast<TCheckBox*>(control)) control->SetFocus();
-    control->Click();
+    letter = static_cast<wchar_t>(std::towupper(letter));
+    const std::vector<TControl*> tabList = FForm.TabList();
+    std::vector<TControl*> holders;
+    std::copy_if(tabList.begin(), tabList.end(), std::back_inserter(holders),
+                 [letter](const TControl* control) { return HoldsMnemonic(*control, letter); });
+    if (holders.empty()) return false;
+    if (holders.size() == 1) {
+        TControl* control = holders.front();
+        if (dynamic_cast<TCheckBox*>(control)) control->SetFocus();
+        control->Click();
+        return true;
+    }
+    // Shared by several: the focus goes to the next of them after the focused control, in tab
+    // order and round again from the first; nothing is pressed.
+    const auto focused = std::find(tabList.begin(), tabList.end(), FForm.Focused());
+    const auto after = focused == tabList.end() ? tabList.end() : focused + 1;
+    const auto next = std::find_if(after, tabList.end(), [letter](const TControl* control) { return HoldsMnemonic(*control, letter); });
+    (next == tabList.end() ? holders.front() : *next)->SetFocus();
     return true;
 }
 

@@ -60,7 +60,8 @@ public:
     // focused control, Tab, Enter, Esc) sees it first; true when the form used it up, so the
     // native control does not see it.
     bool RouteKey(const MSG& message);
-    // Alt+letter: clicks the shown, enabled button or check box whose text has that mnemonic.
+    // Alt+letter, as dialogs take it: the one shown, enabled button or check box whose text has
+    // that mnemonic is pressed; when several have it, the focus moves to the next of them.
     bool RouteMnemonic(wchar_t letter);
 
 private:

@@ -56,6 +56,53 @@ TEST_F(ClickTest, SpaceAndMnemonicsClickOnce) {
     EXPECT_EQ(Events, (Lines{"change 1", "box click", "click", "change 0", "box click"}));
 }
 
+TEST_F(ClickTest, AMnemonicThatSeveralHoldMovesTheFocusToTheNextOfThemAndPressesNothing) {
+    // Tab order: Box "&Tick" (0), Button "&Add" (1), clear (2), edit (3), check (4), about (5).
+    auto* clear = Add<TButton>(100, 10, 80, 22);
+    clear->SetText(L"&Clear");
+    clear->SetTabOrder(2);
+    auto* check = Add<TCheckBox>(100, 40, 80, 19);
+    check->SetText(L"&Check all");
+    check->SetTabOrder(4);
+    auto* edit = Add<TEdit>(100, 70, 80, 22);
+    edit->SetTabOrder(3);
+    auto* about = Add<TButton>(100, 100, 80, 22);
+    about->SetText(L"Abo&ut");
+    about->SetTabOrder(5);
+    clear->OnClick = Logger("clear");
+    check->OnClick = Logger("check");
+    about->OnClick = Logger("about");
+    Form->Show();
+    const auto altKey = [&](wchar_t letter) -> std::string {
+        PostMessageW(GetFocus(), WM_SYSCHAR, letter, 1 << 29);
+        TWin32Platform::ProcessMessages();
+        TControl* focused = Form->Focused();
+        return focused == Box ? "box" : focused == clear ? "clear" : focused == check ? "check" : focused == edit ? "edit" : "other";
+    };
+    struct Step {
+        const char* name;
+        TControl* from;
+        wchar_t letter;
+        std::string focusAfter;
+    };
+    const Step steps[] = {
+        {"before both: the first", Box, L'c', "clear"},
+        {"on the first: the second", clear, L'C', "check"},
+        {"on the last: round to the first", check, L'c', "clear"},
+        {"between them: the next after it", edit, L'c', "check"},
+    };
+    for (const Step& step : steps) {
+        step.from->SetFocus();
+        EXPECT_EQ(altKey(step.letter), step.focusAfter) << step.name;
+        EXPECT_EQ(GetFocus(), Native(*Form->Focused())) << step.name;
+    }
+    EXPECT_TRUE(Events.empty());
+    EXPECT_FALSE(check->IsChecked());
+    // A letter that one control holds still presses it, wherever the focus is.
+    EXPECT_EQ(altKey(L'u'), "check");
+    EXPECT_EQ(Events, (Lines{"about"}));
+}
+
 TEST_F(ClickTest, WithoutDefaultOrCancelEnterPressesTheFocusedButtonAndEscDoesNothing) {
     auto* yes = Add<TButton>(100, 10, 80, 22);
     yes->SetText(L"&Yes");
