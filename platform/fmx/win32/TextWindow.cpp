@@ -20,7 +20,11 @@ bool TTextWindow::Clickable() const { return static_cast<bool>(Control().OnClick
 
 HFONT TTextWindow::Font() const { return Win32Platform().Fonts().FontFor(FSettings.Font()); }
 
-HWND TTextWindow::CreateWindowIn(HWND host, const RECT& bounds) { return MakeWindow(0, ClassName, 0, host, bounds); }
+// The drawn text is the window text too, so that WM_GETTEXT, screen readers and UI Automation
+// read what is on screen.
+HWND TTextWindow::CreateWindowIn(HWND host, const RECT& bounds) {
+    return MakeWindow(0, ClassName, 0, host, bounds, Text().c_str());
+}
 
 void TTextWindow::ShowState() { FitToText(); }
 
@@ -51,6 +55,7 @@ void TTextWindow::FitToText() {
 void TTextWindow::ControlChanged(TChange change) {
     switch (change) {
         case TChange::Text:
+            SetWindowTextW(Window(), Text().c_str());
             FitToText();
             InvalidateRect(Window(), nullptr, TRUE);
             break;

@@ -2,7 +2,7 @@
 // TTextWindow: a TLabel or a TText, drawn by the presentation itself (class "CorvantaText"):
 // its text settings (font, colour, horizontal and vertical alignment, word wrap, trimming),
 // AutoSize (the model's size follows the text: the height alone while words wrap), and, for a
-// control with OnClick, a hand cursor and the click.
+// control with OnClick, a hand cursor and the click. Its window text is the text it draws.
 #include "fmx/TControl.h"
 #include "fmx/TTextSettings.h"
 #include "fmx/win32/NativeControl.h"

@@ -70,6 +70,23 @@ TEST_F(NativeTest, AutoSizedLabelsFitTheirText) {
     EXPECT_GT(label->Height(), 2 * oneLine);
 }
 
+TEST_F(NativeTest, SelfDrawnTextsAreTheirWindowTextsAtCreationAndOnEveryChange) {
+    auto* label = Add<TLabel>(10, 10, 100, 17);
+    label->SetText(L"Search path Win32:");
+    auto* link = Add<TText>(10, 40, 120, 19);
+    link->SetText(L"Change in the INI file");
+    link->OnClick = Logger("link");
+    Form->Show();
+    EXPECT_EQ(TextOf(Native(*label)), L"Search path Win32:");
+    EXPECT_EQ(TextOf(Native(*link)), L"Change in the INI file");
+    label->SetText(L"&Paths to add:");
+    link->SetText(L"");
+    wchar_t read[64] = {};
+    SendMessageW(Native(*label), WM_GETTEXT, 64, reinterpret_cast<LPARAM>(read));
+    EXPECT_STREQ(read, L"&Paths to add:");
+    EXPECT_EQ(TextOf(Native(*link)), L"");
+}
+
 TEST_F(NativeTest, CloseBoxEndsAModalFormWithCancelAndItsOwnerIsDisabledMeanwhile) {
     Form->Show();
     TForm box(nullptr);
@@ -102,17 +119,19 @@ TEST_F(NativeTest, TheRealModalLoopRunsUntilAButtonSetsTheResult) {
 
 TEST_F(NativeTest, ShowMessageIsAModalBoxWithAnOkButton) {
     Application->SetTitle(L"Corvanta tests");
-    std::wstring caption, text;
+    std::wstring caption, message, text;
     Application->SetModalHook([&](TForm& form) {
         caption = TextOf(Native(form));
         auto* label = dynamic_cast<TLabel*>(form.FindComponent(L"lblMessage"));
         auto* ok = dynamic_cast<TButton*>(form.FindComponent(L"btnOk"));
         ASSERT_TRUE(label && ok);
+        message = TextOf(Native(*label));
         text = TextOf(Native(*ok));
         SendMessageW(Native(*ok), BM_CLICK, 0, 0);
     });
     ShowMessage(L"Saved.");
     EXPECT_EQ(caption, L"Corvanta tests");
+    EXPECT_EQ(message, L"Saved.");
     EXPECT_EQ(text, L"OK");
 }
 
