@@ -29,7 +29,7 @@ HWND TTextWindow::CreateWindowIn(HWND host, const RECT& bounds) {
 void TTextWindow::ShowState() { FitToText(); }
 
 UINT TTextWindow::DrawFlags() const {
-    UINT flags = DT_NOPREFIX | (FSettings.WordWrap() ? DT_WORDBREAK : DT_SINGLELINE);
+    UINT flags = FSettings.WordWrap() ? WrappedTextFlags : DT_NOPREFIX | DT_SINGLELINE;
     switch (FSettings.HorzAlign()) {
         case TTextAlign::Leading: flags |= DT_LEFT; break;
         case TTextAlign::Center: flags |= DT_CENTER; break;
@@ -96,6 +96,10 @@ void TTextWindow::Paint(HDC dc) {
 bool TTextWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (HandleSelfPaint(message, result, [this](HDC dc) { Paint(dc); })) return true;
     switch (message) {
+        case WM_PRINTCLIENT:
+            Paint(reinterpret_cast<HDC>(wParam));
+            result = 0;
+            return true;
         case WM_SETCURSOR:
             if (Clickable() || Control().Cursor() == TCursor::crHandPoint) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));

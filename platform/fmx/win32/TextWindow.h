@@ -16,6 +16,9 @@ public:
     explicit TTextWindow(TText& text);
 
     static constexpr const wchar_t* ClassName = L"CorvantaText";
+    // How wrapped text is broken into lines: between words, and inside a word that is wider
+    // than the window (a long path), as the system's message box breaks it.
+    static constexpr UINT WrappedTextFlags = DT_NOPREFIX | DT_WORDBREAK | DT_EDITCONTROL;
 
 protected:
     HWND CreateWindowIn(HWND host, const RECT& bounds) override;

@@ -10,6 +10,8 @@
 #include "fmx/win32/FormWindow.h"
 #include "fmx/win32/MenuBuilder.h"
 #include "fmx/win32/MessageDispatch.h"
+#include "fmx/win32/PlatformState.h"
+#include "fmx/win32/TextWindow.h"
 
 namespace {
 
@@ -87,6 +89,22 @@ void TWin32DisplayService::FrameExtent(const TForm& form, float& width, float& h
     AdjustWindowRectEx(&frame, style, TFormWindow::MainMenuOf(form) != nullptr, exStyle);
     width = Dpi::ToLogical(frame.right - frame.left);
     height = Dpi::ToLogical(frame.bottom - frame.top);
+}
+
+TSizeF TWin32DisplayService::TextExtent(const String& text, const TFont& font, float maxWidth) {
+    TWindowDC dc(nullptr);
+    TSelection selected(dc.Get(), Win32Platform().Fonts().FontFor(font));
+    RECT area{0, 0, Dpi::ToPixels(maxWidth), 0};
+    DrawTextW(dc.Get(), text.IsEmpty() ? L" " : text.c_str(), -1, &area, TTextWindow::WrappedTextFlags | DT_CALCRECT);
+    return {Dpi::ToLogical(area.right - area.left), Dpi::ToLogical(area.bottom - area.top)};
+}
+
+TRectF TWin32DisplayService::WorkArea() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {Dpi::ToLogical(work.left), Dpi::ToLogical(work.top), Dpi::ToLogical(work.right), Dpi::ToLogical(work.bottom)};
 }
 
 void TWin32DisplayService::FormWindowCreated(TFormWindow& window) { FWindows.push_back(&window); }

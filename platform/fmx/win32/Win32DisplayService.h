@@ -2,7 +2,7 @@
 // TWin32DisplayService: the application's display service on Win32. It gives a form its
 // window when first shown, runs the main and the modal message loops (while a modal form is
 // shown its window disables the program's other windows, its owner among them), pops up menus,
-// and tells the frame size of a border style. It knows every form window, so that the platform
+// and tells the frame size of a border style, the size of a wrapped text and the work area. It knows every form window, so that the platform
 // can take them down before it goes.
 #include <vector>
 
@@ -19,6 +19,8 @@ public:
     void TerminateMessageLoop() override;
     void Popup(TPopupMenu& menu, float x, float y) override;
     void FrameExtent(const TForm& form, float& width, float& height) override;
+    TSizeF TextExtent(const String& text, const TFont& font, float maxWidth) override;
+    TRectF WorkArea() override;
 
     // Runs the messages that are waiting and returns.
     void ProcessMessages();

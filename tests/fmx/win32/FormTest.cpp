@@ -135,6 +135,91 @@ TEST_F(NativeTest, ShowMessageIsAModalBoxWithAnOkButton) {
     EXPECT_EQ(text, L"OK");
 }
 
+namespace {
+
+// The height that text takes at a width in the system's message font, wrapped as a label
+// wraps it (long words broken too), and the widest line.
+SIZE WrappedTextSize(const std::wstring& text, int width) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT area{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), -1, &area, DT_NOPREFIX | DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return {area.right, area.bottom};
+}
+
+std::wstring DeepPath() {
+    std::wstring path = L"C:\\users\\developer\\AppData\\Local";
+    for (int i = 0; i < 12; ++i) path += L"\\Nested folder level " + std::to_wstring(i);
+    return path + L"\\Corvanta\\Corvanta.ini";
+}
+
+}  // namespace
+
+TEST_F(NativeTest, MessageBoxesGrowToTheirTextWithinTheWorkArea) {
+    struct TCase {
+        const char* Name;
+        std::wstring Message;
+        bool Minimal;  // the 360 x 120 box
+    };
+    std::wstring manyLines;
+    for (int i = 0; i < 400; ++i) manyLines += L"Line " + std::to_wstring(i) + L"\n";
+    const TCase cases[] = {
+        {"short", L"Saved.", true},
+        {"a deep path", L"Error writing configuration to file " + DeepPath(), false},
+        {"a path without blanks", std::wstring(300, L'x') + L"\\" + std::wstring(700, L'y'), false},
+        {"more lines than the screen holds", manyLines, false},
+    };
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (const TCase& c : cases) {
+        RECT box{}, client{}, label{}, ok{};
+        std::wstring shown;
+        TPicture drawn;
+        Application->SetModalHook([&](TForm& form) {
+            const HWND window = Native(form);
+            GetWindowRect(window, &box);
+            GetClientRect(window, &client);
+            const HWND labelWindow = Native(*dynamic_cast<TLabel*>(form.FindComponent(L"lblMessage")));
+            const HWND okWindow = Native(*dynamic_cast<TButton*>(form.FindComponent(L"btnOk")));
+            shown = TextOf(labelWindow);
+            drawn = Picture(labelWindow);
+            GetWindowRect(labelWindow, &label);
+            GetWindowRect(okWindow, &ok);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&label), 2);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&ok), 2);
+            SendMessageW(okWindow, BM_CLICK, 0, 0);
+        });
+        // The exception display makes the same box.
+        Application->ShowException(Exception(c.Message));
+        EXPECT_EQ(shown, c.Message) << c.Name;
+        EXPECT_EQ(client.right == 360 && client.bottom == 120, c.Minimal) << c.Name;
+        EXPECT_GE(box.left, work.left) << c.Name;
+        EXPECT_GE(box.top, work.top) << c.Name;
+        EXPECT_LE(box.right, work.right) << c.Name;
+        EXPECT_LE(box.bottom, work.bottom) << c.Name;
+        // Every line of the text fits the label, unless the screen cannot hold them.
+        const SIZE text = WrappedTextSize(c.Message, label.right - label.left);
+        EXPECT_LE(text.cx, label.right - label.left) << c.Name;
+        if (c.Message != manyLines) {
+            EXPECT_LE(text.cy, label.bottom - label.top) << c.Name;
+            // ... and the label draws its last line: a word longer than the label is broken.
+            const int lineHeight = WrappedTextSize(L"x", 100).cy;
+            EXPECT_GT(std::get<2>(drawn.Bounds()), text.cy - lineHeight) << c.Name;
+        }
+        // The button sits below the label, inside the box.
+        EXPECT_GE(ok.top, label.bottom) << c.Name;
+        EXPECT_LE(ok.bottom, client.bottom) << c.Name;
+        EXPECT_NEAR((ok.left + ok.right) / 2, client.right / 2, 1) << c.Name;
+    }
+}
+
 TEST_F(NativeTest, ActivationRunsOnActivateAndRestoresTheFocus) {
     auto* first = Add<TEdit>(10, 10, 100, 21);
     auto* second = Add<TEdit>(10, 40, 100, 21);

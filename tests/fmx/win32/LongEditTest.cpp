@@ -18,61 +18,6 @@ std::wstring PathList(size_t length) {
     return text;
 }
 
-// The client area of a window as it draws itself (WM_PRINTCLIENT), one pixel per COLORREF-like value.
-struct TPicture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<DWORD> Pixels;
-    DWORD At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)] & 0xFFFFFF; }
-    // Pixels in columns [left, right) that differ from the background (the top-left pixel).
-    int Ink(int left, int right) const {
-        int ink = 0;
-        for (int y = 0; y < Height; ++y)
-            for (int x = left; x < right; ++x) ink += At(x, y) != At(0, 0);
-        return ink;
-    }
-    // Leftmost column, top and bottom line of the ink.
-    std::tuple<int, int, int> Bounds() const {
-        int left = Width, top = Height, bottom = -1;
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                if (At(x, y) != At(0, 0)) {
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        return {left, top, bottom};
-    }
-    bool Has(COLORREF color) const {
-        const DWORD dib = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-        for (DWORD pixel : Pixels)
-            if ((pixel & 0xFFFFFF) == dib) return true;
-        return false;
-    }
-};
-
-TPicture Picture(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    TPicture picture;
-    picture.Width = client.right;
-    picture.Height = client.bottom;
-    TWindowDC screen(window);
-    TMemoryDC memory(screen.Get());
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.Width, -picture.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    TBitmapHandle bitmap(CreateDIBSection(memory.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    {
-        TSelection selected(memory.Get(), bitmap.get());
-        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), PRF_CLIENT | PRF_ERASEBKGND);
-        GdiFlush();
-    }
-    const auto* pixels = static_cast<const DWORD*>(bits);
-    picture.Pixels.assign(pixels, pixels + picture.Width * picture.Height);
-    return picture;
-}
-
 }  // namespace
 
 class LongEditTest : public NativeTest {
