@@ -4,6 +4,7 @@
 
 #include "app/TAppSettings.h"
 #include "lib/FileNameRoutines.h"
+#include "lib/ShellRoutines.h"
 #include "lib/TLwRegistryFile.h"
 #include "rtl/CommandLine.h"
 #include "rtl/FileSystem.h"
@@ -209,8 +210,12 @@ int TForm1::WritePathToRegistry(TkrEditSeparatedBy* rowEdit) {
     registry.SetRootKey(HKEY_CURRENT_USER);
     auto registryFile = std::make_unique<TLwRegistryFile>(&registry);
     const stPathBinding& binding = BindingOf(*rowEdit);
-    // A key that can be neither opened nor created (-1) leaves the value as it was.
-    registryFile->WriteStringValue(binding.KeyPath, binding.ValueName, rowEdit->Text());
+    // A key that can be neither opened nor created (-1) leaves the value as it was; the user is
+    // told, and the row keeps its text to be copied or tried again.
+    if (registryFile->WriteStringValue(binding.KeyPath, binding.ValueName, rowEdit->Text()) != 0) {
+        ShowMsg(L"The registry value \"" + binding.ValueName + L"\" of HKEY_CURRENT_USER\\" + binding.KeyPath +
+                L" could not be written: " + registry.LastErrorMsg());
+    }
     registryFile->Release();
     return 0;
 }

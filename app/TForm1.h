@@ -38,7 +38,8 @@ public:
     // Reads the nine values into the rows (each non-empty one is written back by its row's
     // change handler). A value that is not a string raises the registry's error. 0.
     int LoadPathsFromRegistry();
-    // Writes the row's whole text to its binding's value as a plain string. 0.
+    // Writes the row's whole text to its binding's value as a plain string; when the key can be
+    // neither opened nor created, says so in a message with the system's reason. 0.
     int WritePathToRegistry(TkrEditSeparatedBy* rowEdit);
 
     // The version INI's file name and the IDE version read from it.

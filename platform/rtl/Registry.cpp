@@ -69,6 +69,7 @@ bool TRegistry::OpenKey(const String& key, bool canCreate) {
             ? RegCreateKeyExW(where.Base, where.Path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, FAccess, nullptr,
                               opened.put(), nullptr)
             : RegOpenKeyExW(where.Base, where.Path.c_str(), 0, FAccess, opened.put());
+    FLastError = static_cast<unsigned long>(result);
     if (result != ERROR_SUCCESS) return false;
     FCurrentKey = std::move(opened);
     if (!where.BelowOpenKey) {
@@ -78,6 +79,8 @@ bool TRegistry::OpenKey(const String& key, bool canCreate) {
     }
     return true;
 }
+
+String TRegistry::LastErrorMsg() const { return SysErrorMessage(FLastError); }
 
 void TRegistry::CloseKey() {
     FCurrentKey.reset();

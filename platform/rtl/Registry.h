@@ -39,6 +39,9 @@ public:
     // with any missing keys above it. On success the key replaces the open one.
     bool OpenKey(const String& key, bool canCreate);
     void CloseKey();
+    // The system's error code of the last OpenKey (0 when it succeeded), and its text.
+    unsigned long LastError() const { return FLastError; }
+    String LastErrorMsg() const;
     // True when the key exists, also when it does not open with the object's access rights.
     bool KeyExists(const String& key) const;
     // Deletes the key with all its subkeys and values; false when that fails.
@@ -80,4 +83,5 @@ private:
     unsigned FAccess;
     RegistryKey FCurrentKey;
     String FCurrentPath;
+    unsigned long FLastError = 0;
 };

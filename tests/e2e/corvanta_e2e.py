@@ -315,6 +315,12 @@ class Session:
         listed = [self._parse_window(line) for line in result.stdout.decode("utf-8", "replace").splitlines() if line]
         return [w for w in listed if include_hidden or w.visible]
 
+    def children(self, window: Window) -> list[Window]:
+        """The window's descendants (hidden ones too), each titled with what WM_GETTEXT
+        returns for it, as screen readers and UI Automation read it."""
+        result = self._run(["wine", str(self.winlist), str(window.hwnd)], timeout=30)
+        return [self._parse_window(line) for line in result.stdout.decode("utf-8", "replace").splitlines() if line]
+
     def wait_window(self, title: str, timeout: float = 30, *, active: bool = False) -> Window:
         """Waits for a visible top-level window titled exactly `title` (and, with
         active=True, for it to be the foreground window) and returns it."""

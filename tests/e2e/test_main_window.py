@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Corvanta.exe end to end: the main window as laid out, folders added to the Win32 rows
-and written to the registry, "&Exit" writing the settings INI and ending with 0, the text
-typed in a row kept when the menu's Exit or the close box ends the program, a value that
-is not a string ending the start with 0, and the two settings failures that end the
-program with -1 (255 under Wine).
+and written to the registry, mnemonics that several buttons share, a row whose key cannot
+be made saying so (the texts read as screen readers read them), "&Exit" writing the
+settings INI and ending with 0, the text typed in a row kept when the menu's Exit or the
+close box ends the program, a value that is not a string ending the start with 0, and the
+two settings failures that end the program with -1 (255 under Wine).
 
     python3 test_main_window.py --exe Corvanta.exe --winlist e2e_winlist.exe --shots DIR
 """
@@ -29,6 +30,7 @@ MEMO = (200, 450)
 BTN_WIN32 = (767, 133)
 BTN_ADD = (684, 371)
 BTN_EXIT = (767, 614)
+ROW_DELPHI_WIN32 = (600, 59)
 ROW_DELPHI_WIN64 = (600, 88)
 
 ADDED = ["C:\\Added\\One", "D:\\Added Two"]
@@ -131,6 +133,41 @@ class MainWindowTest(unittest.TestCase):
             s.wait_until(lambda: [s.reg_query(key, name) for key, name in rows], 20,
                          "the folder added to every row", until=lambda seen: seen == ["C:\\Keyed"] * len(rows))
             s.screenshot("after_mnemonics", window)
+            s.click(window, *BTN_EXIT)
+            self.assertEqual(s.wait_exit(program, 30), 0)
+
+    def test_a_row_whose_key_cannot_be_made_says_so_and_keeps_its_text(self):
+        with e2e.Session("main_window_unwritable_row") as s:
+            # A version longer than a key name may be (255 characters): no row's key can be
+            # opened or created.
+            version = "9" * 300
+            work = s.temp_dir / "work"
+            work.mkdir()
+            (work / "Corvanta.ini").write_text(f"[config]\r\nRadStudioVersion={version}\r\n")
+            local = s.temp_dir / "local"
+            local.mkdir()
+            program, _, window = self.open_main_window(s, local)
+            # What the window draws itself reads through WM_GETTEXT, as a screen reader reads it.
+            texts = [child.title for child in s.children(window)]
+            for text in ("Search path Win32:", "Search path  Win64x:", "Paths to add:", "Change in the INI file",
+                         version):
+                self.assertIn(text, texts)
+
+            s.click(window, *ROW_DELPHI_WIN32)
+            s.type_text("C:\\Typed")
+            s.key("Tab")  # leaving the row writes it
+            box = s.wait_window("kestrune Corvanta", 30, active=True)
+            s.screenshot("row_not_written", box)
+            message = ('The registry value "Search Path" of HKEY_CURRENT_USER\\Software\\Embarcadero\\BDS\\'
+                       f"{version}\\Library\\Win32 could not be written: ")
+            shown = [child.title for child in s.children(box) if child.title.startswith(message)]
+            self.assertEqual(len(shown), 1, "the message names the key and the value")
+            self.assertGreater(len(shown[0]), len(message), "and gives the system's reason")
+            s.key("Return")
+            s.wait_window_gone("kestrune Corvanta", 15)
+            # One message for the one failed write; the row keeps its text.
+            self.assertNotIn("kestrune Corvanta", [w.title for w in s.windows()])
+            self.assertIn("C:\\Typed", [child.title for child in s.children(window)])
             s.click(window, *BTN_EXIT)
             self.assertEqual(s.wait_exit(program, 30), 0)
 

@@ -4,9 +4,14 @@
 // the client area, both in screen pixels. The end-to-end harness uses it to find a
 // window by its exact title and to turn client coordinates into screen coordinates:
 // inside Wine's virtual desktop, X11 knows neither the titles nor the client areas.
+//
+// With a window handle as its argument it lists that window's descendants instead, in the
+// same format, their TITLE read with WM_GETTEXT (as screen readers and automation read it).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -34,6 +39,17 @@ std::wstring windowText(HWND hwnd) {
     return text;
 }
 
+std::wstring textByMessage(HWND hwnd) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return {};
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
+    text.resize(std::min<size_t>(static_cast<size_t>(copied), text.size() - 1));
+    return text;
+}
+
 std::wstring className(HWND hwnd) {
     wchar_t name[256] = {};
     GetClassNameW(hwnd, name, 256);
@@ -54,7 +70,7 @@ RECT clientRectOnScreen(HWND hwnd) {
     return client;
 }
 
-std::wstring describe(HWND hwnd, HWND foreground) {
+std::wstring describe(HWND hwnd, HWND foreground, bool byMessage) {
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
     RECT window{};
@@ -63,25 +79,34 @@ std::wstring describe(HWND hwnd, HWND foreground) {
            (IsWindowVisible(hwnd) ? L"1" : L"0") + L'\t' +
            (hwnd == foreground ? L"1" : L"0") + L'\t' + rectText(window) + L'\t' +
            rectText(clientRectOnScreen(hwnd)) + L'\t' + flattened(className(hwnd)) + L'\t' +
-           flattened(windowText(hwnd)) + L'\n';
+           flattened(byMessage ? textByMessage(hwnd) : windowText(hwnd)) + L'\n';
 }
 
 struct Listing {
     HWND foreground = GetForegroundWindow();
+    bool children = false;
     std::wstring lines;
 };
 
 BOOL CALLBACK collect(HWND hwnd, LPARAM listing) {
     auto* out = reinterpret_cast<Listing*>(listing);
-    out->lines += describe(hwnd, out->foreground);
+    out->lines += describe(hwnd, out->foreground, out->children);
     return TRUE;
 }
 
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
     Listing listing;
-    if (!EnumWindows(&collect, reinterpret_cast<LPARAM>(&listing))) {
+    if (argc > 1) {
+        const HWND parent = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoull(argv[1], nullptr, 10)));
+        if (!IsWindow(parent)) {
+            std::fprintf(stderr, "no window %ls\n", argv[1]);
+            return 1;
+        }
+        listing.children = true;
+        EnumChildWindows(parent, &collect, reinterpret_cast<LPARAM>(&listing));
+    } else if (!EnumWindows(&collect, reinterpret_cast<LPARAM>(&listing))) {
         std::fprintf(stderr, "EnumWindows failed: error %lu\n", GetLastError());
         return 1;
     }
