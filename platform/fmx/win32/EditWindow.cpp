@@ -47,6 +47,8 @@ String WindowText(HWND window) {
 
 TEditWindow::TEditWindow(TEdit& edit) : TNativeControl(edit), FEdit(edit) {}
 
+TEditWindow::~TEditWindow() { CancelDeferredUpdate(*this); }
+
 HWND TEditWindow::CreateWindowIn(HWND host, const RECT& bounds) {
     FLayout = TLayout::Unknown;
     FFirstShown = FAnchor = FCaret = 0;
@@ -58,6 +60,10 @@ void TEditWindow::ShowState() {
     SendMessageW(Window(), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     ShowText();
     ShowOptions();
+}
+
+void TEditWindow::ApplyDeferred() {
+    if (Window()) ShowText();
 }
 
 void TEditWindow::ShowText() {
@@ -74,7 +80,7 @@ void TEditWindow::ShowOptions() {
 
 void TEditWindow::ControlChanged(TChange change) {
     if (change == TChange::Text) {
-        ShowText();
+        if (!DeferUntilCallbacksReturn(*this)) ShowText();
     } else if (change == TChange::Other) {
         ShowOptions();
     } else {

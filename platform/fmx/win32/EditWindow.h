@@ -13,12 +13,19 @@
 // text itself from a first shown character of its own, keeps the caret in view, and maps clicks
 // and drags to characters; the text, the keys and the selection stay the native control's. Where
 // the control lays its text out (short texts, Windows) nothing of this runs.
+//
+// Each text given to the control is laid out whole (about 45 ms for a 100,000-character row
+// under Wine), and a handler may change a row many times (the add command appends folder by
+// folder): text that the model sets while a native callback runs reaches the control once,
+// when the callback returns (DeferUntilCallbacksReturn). The model's events are not deferred.
 #include "fmx/TEdit.h"
+#include "fmx/win32/CallbackGuard.h"
 #include "fmx/win32/NativeControl.h"
 
-class TEditWindow : public TNativeControl {
+class TEditWindow : public TNativeControl, private TDeferredUpdate {
 public:
     explicit TEditWindow(TEdit& edit);
+    ~TEditWindow() override;
 
     bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -32,6 +39,7 @@ protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    void ApplyDeferred() override;
     void ShowText();
     void ShowOptions();
 

@@ -5,6 +5,7 @@
 #include "fmx/TApplication.h"
 #include "fmx/TMenuItem.h"
 #include "fmx/TPopupMenu.h"
+#include "fmx/win32/CallbackGuard.h"
 #include "fmx/win32/ControlFactory.h"
 #include "fmx/win32/Dpi.h"
 #include "fmx/win32/FormWindow.h"
@@ -25,10 +26,17 @@ TFormWindow& WindowOf(TForm& form) {
 
 }  // namespace
 
-void TWin32DisplayService::ShowForm(TForm& form) { WindowOf(form).Show(); }
+void TWin32DisplayService::ShowForm(TForm& form) {
+    TFormWindow& window = WindowOf(form);
+    if (form.IsModal() && (FModalForms.empty() || FModalForms.back().first != &form)) {
+        FModalForms.emplace_back(&form, std::make_unique<TModalCallbacks>());
+    }
+    window.Show();
+}
 
 void TWin32DisplayService::HideForm(TForm& form) {
     if (auto* window = dynamic_cast<TFormWindow*>(form.Presentation())) window->Hide();
+    std::erase_if(FModalForms, [&form](const auto& modal) { return modal.first == &form; });
 }
 
 void TWin32DisplayService::RunModalLoop(TForm& form) {

@@ -4,9 +4,12 @@
 // shown its window disables the program's other windows, its owner among them), pops up menus,
 // and tells the frame size of a border style, the size of a wrapped text and the work area. It knows every form window, so that the platform
 // can take them down before it goes.
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "fmx/Presentation.h"
+#include "fmx/win32/CallbackGuard.h"
 
 class TFormWindow;
 
@@ -32,5 +35,7 @@ public:
 
 private:
     std::vector<TFormWindow*> FWindows;
+    // The modal forms shown, innermost last: their callbacks are outermost ones.
+    std::vector<std::pair<TForm*, std::unique_ptr<TModalCallbacks>>> FModalForms;
     bool FQuitting = false;
 };

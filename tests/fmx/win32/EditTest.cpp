@@ -1,5 +1,6 @@
 // Typing, Enter and leaving an edit reach the model as the framework's edit events; text that
-// the model sets shows at once and is not reported back as typing.
+// the model sets shows at once (inside a native callback, once the callback returns) and is not
+// reported back as typing.
 #include "NativeFixture.h"
 
 class EditTest : public NativeTest {
@@ -50,6 +51,59 @@ TEST_F(EditTest, TextSetByTheModelShowsAndIsNotTyping) {
     Events.clear();
     SetFocus(Native(*Other));
     EXPECT_TRUE(Events.empty());
+}
+
+namespace {
+
+// Counts the texts given to a window (WM_SETTEXT).
+LRESULT CALLBACK CountTexts(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
+    if (message == WM_SETTEXT) ++*reinterpret_cast<int*>(count);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(EditTest, TextsSetInAHandlerReachTheControlOnceWhenItReturnsWithEveryEvent) {
+    auto* button = Add<TButton>(10, 70, 80, 22);
+    int texts = 0;
+    std::wstring shownInHandler, shownInBox;
+    button->OnClick = [&](TObject*) {
+        for (int i = 0; i < 3; ++i) Edit->SetText(Edit->Text() + L";p" + std::to_wstring(i));
+        shownInHandler = TextOf(Native(*Edit));
+    };
+    ASSERT_TRUE(SetWindowSubclass(Native(*Edit), CountTexts, 1, reinterpret_cast<DWORD_PTR>(&texts)));
+    SendMessageW(Native(*button), BM_CLICK, 0, 0);
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(shownInHandler, L"");
+    EXPECT_EQ(TextOf(Native(*Edit)), L";p0;p1;p2");
+    EXPECT_EQ(Events, (Lines{"tracking ;p0", "change ;p0", "tracking ;p0;p1", "change ;p0;p1", "tracking ;p0;p1;p2",
+                             "change ;p0;p1;p2"}));
+    // A message box that the handler shows finds the row's new text on screen, and what its own
+    // callbacks set shows while it is open.
+    Events.clear();
+    TForm* box = nullptr;
+    TEdit* boxEdit = nullptr;
+    button->OnClick = [&](TObject*) {
+        Edit->SetText(L"before the box");
+        box->ShowModal();
+    };
+    auto boxForm = std::make_unique<TForm>(nullptr);
+    box = boxForm.get();
+    boxEdit = new TEdit(box);
+    boxEdit->SetParent(box);
+    auto* boxButton = new TButton(box);
+    boxButton->SetParent(box);
+    boxButton->Position().SetPoint({10, 40});
+    boxButton->OnClick = [&](TObject*) { boxEdit->SetText(L"in the box"); };
+    Application->SetModalHook([&](TForm& form) {
+        shownInBox = TextOf(Native(*Edit));
+        SendMessageW(Native(*boxButton), BM_CLICK, 0, 0);
+        EXPECT_EQ(TextOf(Native(*boxEdit)), L"in the box");
+        form.SetModalResult(mrOk);
+    });
+    SendMessageW(Native(*button), BM_CLICK, 0, 0);
+    EXPECT_EQ(shownInBox, L"before the box");
+    RemoveWindowSubclass(Native(*Edit), CountTexts, 1);
 }
 
 TEST_F(EditTest, HoldsAHundredThousandCharacters) {
