@@ -416,6 +416,17 @@ class Session:
         if written != expected:
             raise HarnessError(f"reg add {key} [{name}] = {data!r} ({kind}) reads back as {written}")
 
+    def reg_import(self, key: str, name: str, text: str) -> None:
+        """Writes one string value through a ".reg" file, for texts too long for `reg add`,
+        and checks it reads back."""
+        quoted = text.replace("\\", "\\\\").replace('"', '\\"')
+        seed = self.temp_dir / "seed.reg"
+        seed.write_text(f'Windows Registry Editor Version 5.00\r\n\r\n[{_long_key(key)}]\r\n"{name}"="{quoted}"\r\n',
+                        encoding="utf-16")
+        self._run(["wine", "reg", "import", self.windows_path(seed)], timeout=60)
+        if self.reg_query(key, name) != text:
+            raise HarnessError(f"{key} [{name}] did not read back as written")
+
     # ----- screenshots and files --------------------------------------------------
 
     def screenshot(self, name: str, window: Window | None = None) -> Path:

@@ -36,18 +36,6 @@ ROW_DELPHI_WIN64 = (600, 88)
 ADDED = ["C:\\Added\\One", "D:\\Added Two"]
 
 
-def reg_import(s: e2e.Session, key: str, name: str, text: str) -> None:
-    """Seeds one string value through a ".reg" file, for texts too long for `reg add`."""
-    long_key = key.replace("HKCU\\", "HKEY_CURRENT_USER\\", 1)
-    quoted = text.replace("\\", "\\\\").replace('"', '\\"')
-    seed = s.temp_dir / "seed.reg"
-    seed.write_text(f'Windows Registry Editor Version 5.00\r\n\r\n[{long_key}]\r\n"{name}"="{quoted}"\r\n',
-                    encoding="utf-16")
-    s._run(["wine", "reg", "import", s.windows_path(seed)], timeout=60)
-    if s.reg_query(key, name) != text:
-        raise e2e.HarnessError(f"{key} [{name}] did not read back as seeded")
-
-
 def ini_text(path: Path) -> str:
     data = path.read_bytes()
     if data.startswith(b"\xff\xfe"):
@@ -175,7 +163,7 @@ class MainWindowTest(unittest.TestCase):
         with e2e.Session("main_window_menu_exit") as s:
             # Far longer than an edit control takes by default, and than a command line.
             long_value = ";".join(f"C:\\Components\\Package{i}\\lib" for i in range(4000))[:100000]
-            reg_import(s, DELPHI_WIN64, "Search Path", long_value)
+            s.reg_import(DELPHI_WIN64, "Search Path", long_value)
             local = s.temp_dir / "local"
             local.mkdir()
             program, _, window = self.open_main_window(s, local)

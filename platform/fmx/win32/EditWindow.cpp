@@ -31,6 +31,39 @@ int FitBefore(HDC dc, const std::wstring& text, int end, int width) {
     return fit;
 }
 
+// Messages that neither read nor change the control's text: the control handles them while it
+// is behind the model's text.
+bool LeavesTextAlone(UINT message) {
+    switch (message) {
+        case WM_PAINT:
+        case WM_PRINTCLIENT:
+        case WM_ERASEBKGND:
+        case WM_NCPAINT:
+        case WM_NCCALCSIZE:
+        case WM_NCHITTEST:
+        case WM_SETCURSOR:
+        case WM_MOUSEMOVE:
+        case WM_NCMOUSEMOVE:
+        case WM_MOUSELEAVE:
+        case WM_WINDOWPOSCHANGING:
+        case WM_WINDOWPOSCHANGED:
+        case WM_MOVE:
+        case WM_SIZE:
+        case WM_SHOWWINDOW:
+        case WM_ENABLE:
+        case WM_SETREDRAW:
+        case WM_GETFONT:
+        case WM_GETDLGCODE:
+        case WM_STYLECHANGING:
+        case WM_STYLECHANGED:
+        case WM_DESTROY:
+        case WM_NCDESTROY:
+        case EM_GETRECT:
+        case WM_REFRESH_UNPLACED: return true;
+        default: return false;
+    }
+}
+
 RECT FormatRect(HWND edit) {
     RECT rect{};
     SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
@@ -51,6 +84,7 @@ TEditWindow::~TEditWindow() { CancelDeferredUpdate(*this); }
 
 HWND TEditWindow::CreateWindowIn(HWND host, const RECT& bounds) {
     FLayout = TLayout::Unknown;
+    FNativeBehind = false;
     FFirstShown = FAnchor = FCaret = 0;
     return MakeWindow(WS_EX_CLIENTEDGE, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, host, bounds);
 }
@@ -67,11 +101,39 @@ void TEditWindow::ApplyDeferred() {
 }
 
 void TEditWindow::ShowText() {
-    if (WindowText(Window()) == FEdit.Text()) return;
+    const std::wstring& text = FEdit.Text().str();
+    if (FNativeBehind) {
+        if (text.starts_with(FNativeText) && GetFocus() != Window()) {
+            InvalidateRect(Window(), nullptr, TRUE);
+            return;
+        }
+        CatchUpNativeText();
+        return;
+    }
+    const std::wstring native = WindowText(Window()).str();
+    if (native == text) return;
+    const bool laidOutAlready = FLayout != TLayout::Unknown && FLayoutLength == static_cast<int>(native.size());
+    if (laidOutAlready && FLayout == TLayout::Unplaced && GetFocus() != Window() && text.starts_with(native)) {
+        FNativeBehind = true;
+        FNativeText = native;
+        FFirstShown = 0;
+        InvalidateRect(Window(), nullptr, TRUE);
+        return;
+    }
+    FSettingText = true;
+    SetWindowTextW(Window(), text.c_str());
+    FSettingText = false;
+}
+
+void TEditWindow::CatchUpNativeText() {
+    FNativeBehind = false;
+    FNativeText.clear();
     FSettingText = true;
     SetWindowTextW(Window(), FEdit.Text().c_str());
     FSettingText = false;
 }
+
+std::wstring TEditWindow::ShownText() const { return FNativeBehind ? FEdit.Text().str() : WindowText(Window()).str(); }
 
 void TEditWindow::ShowOptions() {
     SendMessageW(Window(), EM_SETREADONLY, FEdit.ReadOnly(), 0);
@@ -98,6 +160,7 @@ bool TEditWindow::Reflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result
 }
 
 bool TEditWindow::NativeLayoutFails() {
+    if (FNativeBehind) return true;
     const int length = GetWindowTextLengthW(Window());
     if (FLayout == TLayout::Unknown || length != FLayoutLength) {
         // A control that lays its text out places its last character right of its first.
@@ -110,6 +173,7 @@ bool TEditWindow::NativeLayoutFails() {
 }
 
 bool TEditWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (FNativeBehind && !LeavesTextAlone(message)) CatchUpNativeText();
     switch (message) {
         case WM_REFRESH_UNPLACED:
             FRefreshPosted = false;
@@ -223,7 +287,7 @@ void TEditWindow::KeepCaretInView(HDC dc, const std::wstring& text, int width) {
 
 void TEditWindow::Paint(HDC dc) {
     const HWND window = Window();
-    const std::wstring text = WindowText(window).str();
+    const std::wstring text = ShownText();
     const RECT format = FormatRect(window);
     const int width = format.right - format.left;
     const bool focused = GetFocus() == window;
@@ -282,11 +346,15 @@ void TEditWindow::Paint(HDC dc) {
 void TEditWindow::FollowCaret() {
     TWindowDC dc(Window());
     TSelection font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
-    FollowCaret(dc.Get(), WindowText(Window()).str());
+    FollowCaret(dc.Get(), ShownText());
 }
 
 void TEditWindow::FollowCaret(HDC dc, const std::wstring& text) {
     // Unfocused, the row shows its start, as a Windows edit does; focused, the caret's part.
+    if (FNativeBehind) {
+        FFirstShown = 0;
+        return;
+    }
     TrackSelection(text);
     if (GetFocus() == Window()) {
         const RECT format = FormatRect(Window());

@@ -18,6 +18,11 @@
 // under Wine), and a handler may change a row many times (the add command appends folder by
 // folder): text that the model sets while a native callback runs reaches the control once,
 // when the callback returns (DeferUntilCallbacksReturn). The model's events are not deferred.
+// A row that this window draws itself and that does not have the focus is not laid out by
+// the control when its text only grows (the text's end is out of view, and a longer text
+// cannot become one that the control lays out): the control gets the text before it handles
+// any message that could use it (focus, keys, mouse, WM_GETTEXT, edit messages), so that it
+// always works on the text the model holds.
 #include "fmx/TEdit.h"
 #include "fmx/win32/CallbackGuard.h"
 #include "fmx/win32/NativeControl.h"
@@ -41,6 +46,10 @@ protected:
 private:
     void ApplyDeferred() override;
     void ShowText();
+    // Gives the control the model's text that it has not been given yet.
+    void CatchUpNativeText();
+    // The text as shown: the model's while the control is behind, else the control's.
+    std::wstring ShownText() const;
     void ShowOptions();
 
     bool NativeLayoutFails();
@@ -55,6 +64,9 @@ private:
 
     TEdit& FEdit;
     bool FSettingText = false;
+    // The control holds an older text (FNativeText), of which the model's text is a continuation.
+    bool FNativeBehind = false;
+    std::wstring FNativeText;
     // What NativeLayoutFails found, for the text length and font it was found with.
     enum class TLayout { Unknown, Placed, Unplaced } FLayout = TLayout::Unknown;
     int FLayoutLength = -1;

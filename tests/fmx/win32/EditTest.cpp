@@ -53,16 +53,6 @@ TEST_F(EditTest, TextSetByTheModelShowsAndIsNotTyping) {
     EXPECT_TRUE(Events.empty());
 }
 
-namespace {
-
-// Counts the texts given to a window (WM_SETTEXT).
-LRESULT CALLBACK CountTexts(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
-    if (message == WM_SETTEXT) ++*reinterpret_cast<int*>(count);
-    return DefSubclassProc(window, message, wParam, lParam);
-}
-
-}  // namespace
-
 TEST_F(EditTest, TextsSetInAHandlerReachTheControlOnceWhenItReturnsWithEveryEvent) {
     auto* button = Add<TButton>(10, 70, 80, 22);
     int texts = 0;
@@ -71,7 +61,7 @@ TEST_F(EditTest, TextsSetInAHandlerReachTheControlOnceWhenItReturnsWithEveryEven
         for (int i = 0; i < 3; ++i) Edit->SetText(Edit->Text() + L";p" + std::to_wstring(i));
         shownInHandler = TextOf(Native(*Edit));
     };
-    ASSERT_TRUE(SetWindowSubclass(Native(*Edit), CountTexts, 1, reinterpret_cast<DWORD_PTR>(&texts)));
+    ASSERT_TRUE(CountTexts(Native(*Edit), texts));
     SendMessageW(Native(*button), BM_CLICK, 0, 0);
     EXPECT_EQ(texts, 1);
     EXPECT_EQ(shownInHandler, L"");
@@ -103,7 +93,7 @@ TEST_F(EditTest, TextsSetInAHandlerReachTheControlOnceWhenItReturnsWithEveryEven
     });
     SendMessageW(Native(*button), BM_CLICK, 0, 0);
     EXPECT_EQ(shownInBox, L"before the box");
-    RemoveWindowSubclass(Native(*Edit), CountTexts, 1);
+    StopCountingTexts(Native(*Edit));
 }
 
 TEST_F(EditTest, HoldsAHundredThousandCharacters) {

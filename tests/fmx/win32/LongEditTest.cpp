@@ -102,6 +102,40 @@ TEST_F(LongEditTest, FocusedRowFollowsTheCaretWithEndHomeAndSelection) {
     EXPECT_EQ(FirstShown(), 0);
 }
 
+TEST_F(LongEditTest, AnUnfocusedRowThatOnlyGrowsGetsItsTextWhenTheControlNeedsIt) {
+    const HWND row = Native(*Row);
+    TWin32Platform::ProcessMessages();
+    const TPicture before = Picture(row);
+    auto* button = Add<TButton>(10, 100, 80, 22);
+    button->OnClick = [this](TObject*) {
+        for (int i = 0; i < 3; ++i) Row->SetText(Row->Text() + L";D:\\added" + std::to_wstring(i));
+    };
+    int texts = 0;
+    ASSERT_TRUE(CountTexts(row, texts));
+    SendMessageW(Native(*button), BM_CLICK, 0, 0);
+    TWin32Platform::ProcessMessages();
+    EXPECT_EQ(texts, 0);
+    // The row shows its start, drawn as before.
+    EXPECT_EQ(Picture(row).Pixels, before.Pixels);
+    // Whatever reads the text reads the model's.
+    const std::wstring expected = Text + L";D:\\added0;D:\\added1;D:\\added2";
+    EXPECT_EQ(TextOf(row), expected);
+    EXPECT_EQ(texts, 1);
+    // Focus and keys work on it: End, then typing, appends.
+    Row->SetText(expected + L";more");
+    SetFocus(row);
+    Press(VK_END);
+    TypeChars(row, L"!");
+    EXPECT_EQ(Row->Text().str(), expected + L";more!");
+    // A text that is no continuation reaches the control at once.
+    SetFocus(Native(*Other));
+    texts = 0;
+    button->OnClick = [this](TObject*) { Row->SetText(Text.substr(1)); };
+    SendMessageW(Native(*button), BM_CLICK, 0, 0);
+    EXPECT_EQ(texts, 1);
+    StopCountingTexts(row);
+}
+
 TEST_F(LongEditTest, ClicksAndDragsLandOnTheCharacterUnderTheMouse) {
     const HWND row = Native(*Row);
     const auto xOf = [&](int index) {

@@ -54,6 +54,11 @@ protected:
         text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
         return text;
     }
+    // Counts the texts given to a window (WM_SETTEXT) into `count`, until StopCountingTexts.
+    static bool CountTexts(HWND window, int& count) {
+        return SetWindowSubclass(window, &TextCounter, 1, reinterpret_cast<DWORD_PTR>(&count)) != FALSE;
+    }
+    static void StopCountingTexts(HWND window) { RemoveWindowSubclass(window, &TextCounter, 1); }
     static RECT ClientRect(HWND window) {
         RECT rect{};
         GetClientRect(window, &rect);
@@ -79,6 +84,11 @@ protected:
     std::vector<std::string> Shown;
 
 private:
+    static LRESULT CALLBACK TextCounter(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR count) {
+        if (message == WM_SETTEXT) ++*reinterpret_cast<int*>(count);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
     static std::unique_ptr<TForm> MakeForm() {
         auto form = std::make_unique<TForm>(nullptr);
         form->SetCaption(L"Native test");
