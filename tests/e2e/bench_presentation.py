@@ -5,8 +5,8 @@ bench_presentation target), not by the tests:
 - start-up: from the start call inside Wine until the main window is visible, for
   Corvanta.exe with empty rows, Corvanta.exe with nine 100,000-character rows, and
   bench_rawmain.exe (the same 55 controls, menu bar and manifest made directly with
-  CreateWindowExW: the native floor); the median of --runs starts after one warm-up, all
-  in one Wine prefix;
+  CreateWindowExW: the native floor), started in turn; the median of --runs starts after
+  one warm-up round, all in one Wine prefix;
 - the add command: ten folders typed into "Paths to add:", "&Check all", then "&Add",
   each timed from the button press until the program answers again, on short rows and
   on nine rows of 100,000 characters.
@@ -43,10 +43,14 @@ class Bench:
         self.args = args
 
     def timer(self, s: e2e.Session, work: Path, *arguments: str) -> float:
-        program = s.start(self.args.timer, arguments, cwd=work)
-        if s.wait_exit(program, 600) != 0:
-            raise e2e.HarnessError(f"e2e_timer {' '.join(arguments)} failed: {program.output()}")
-        return float(program.output().strip().splitlines()[-1])
+        # Under load Wine now and then fails to start a program at all: such a run is repeated.
+        for _ in range(3):
+            program = s.start(self.args.timer, arguments, cwd=work)
+            code = s.wait_exit(program, 600)
+            lines = program.output().strip().splitlines()
+            if code == 0 and lines:
+                return float(lines[-1])
+        raise e2e.HarnessError(f"e2e_timer {' '.join(arguments)} failed: {program.output()}")
 
     def prepare(self, s: e2e.Session, rows: str) -> Path:
         local = s.temp_dir / "local"
@@ -62,19 +66,25 @@ class Bench:
         return work
 
     def start_up(self) -> dict[str, float]:
-        figures = {}
+        # Turn about, so that the load of a shared machine falls on each alike.
+        times: dict[str, list[float]] = {}
         with e2e.Session("bench_start") as s:
             work = self.prepare(s, "none")
-            for name, exe, title in (("raw Win32 rendition", self.args.raw, "Corvanta raw"),
-                                     ("Corvanta, empty rows", self.args.exe, TITLE)):
-                self.timer(s, work, "start", s.windows_path(exe), title)  # warm-up
-                figures[name] = statistics.median(
-                    self.timer(s, work, "start", s.windows_path(exe), title) for _ in range(self.args.runs))
+            programs = (("raw Win32 rendition", self.args.raw, "Corvanta raw"),
+                        ("Corvanta, empty rows", self.args.exe, TITLE))
+            for run in range(self.args.runs + 1):
+                for name, exe, title in programs:
+                    ms = self.timer(s, work, "start", s.windows_path(exe), title)
+                    if run > 0:  # the first round warms the prefix up
+                        times.setdefault(name, []).append(ms)
             self.prepare(s, "long")
-            self.timer(s, work, "start", s.windows_path(self.args.exe), TITLE)
-            figures["Corvanta, nine 100,000-character rows"] = statistics.median(
-                self.timer(s, work, "start", s.windows_path(self.args.exe), TITLE) for _ in range(self.args.runs))
-        return figures
+            long_rows = "Corvanta, nine 100,000-character rows"
+            for run in range(self.args.runs + 1):
+                for name, exe, title in (programs[0], (long_rows, self.args.exe, TITLE)):
+                    ms = self.timer(s, work, "start", s.windows_path(exe), title)
+                    if run > 0:
+                        times.setdefault(name, []).append(ms)
+        return {name: statistics.median(values) for name, values in times.items()}
 
     def add(self, rows: str) -> tuple[float, float]:
         with e2e.Session(f"bench_add_{rows}") as s:

@@ -77,7 +77,7 @@ void TMemoWindow::DrawPrompt() {
 
 bool TMemoWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_PAINT) {
-        result = DefSubclassProc(Window(), message, wParam, lParam);
+        result = CallDefault(message, wParam, lParam);
         DrawPrompt();
         return true;
     }

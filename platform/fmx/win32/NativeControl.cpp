@@ -1,5 +1,7 @@
 #include "fmx/win32/NativeControl.h"
 
+#include <unordered_map>
+
 #include "fmx/TForm.h"
 #include "fmx/TPopupMenu.h"
 #include "fmx/win32/CallbackGuard.h"
@@ -11,8 +13,13 @@
 
 namespace {
 
-constexpr wchar_t PresentationProperty[] = L"Corvanta.NativeControl";
-constexpr UINT_PTR SubclassId = 1;
+// The presentation of each window it made, for the one UI thread.
+std::unordered_map<HWND, TNativeControl*>& Presentations() {
+    static std::unordered_map<HWND, TNativeControl*> presentations;
+    return presentations;
+}
+
+WNDPROC ClassProcedure(HWND window) { return reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC)); }
 
 }  // namespace
 
@@ -21,7 +28,8 @@ TNativeControl::TNativeControl(TControl& control) : FControl(control) {}
 TNativeControl::~TNativeControl() { Detach(); }
 
 TNativeControl* TNativeControl::FromWindow(HWND window) {
-    return window ? static_cast<TNativeControl*>(GetPropW(window, PresentationProperty)) : nullptr;
+    const auto found = Presentations().find(window);
+    return found == Presentations().end() ? nullptr : found->second;
 }
 
 TNativeControl* TNativeControl::Of(const TFmxObject& object) {
@@ -47,16 +55,19 @@ void TNativeControl::Recreate() {
 
 void TNativeControl::Attach(HWND window) {
     FWindow.reset(window);
-    SetPropW(window, PresentationProperty, this);
-    SetWindowSubclass(window, &TNativeControl::SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    Presentations()[window] = this;
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TNativeControl::SubclassProc));
 }
 
 void TNativeControl::Detach() {
     const HWND window = FWindow.get();
     if (!window) return;
-    // From here on nothing that the dying window sends reaches the model.
-    RemoveWindowSubclass(window, &TNativeControl::SubclassProc, SubclassId);
-    RemovePropW(window, PresentationProperty);
+    // From here on nothing that the dying window sends reaches the model. Whoever subclassed
+    // the window after us still calls SubclassProc, which passes everything on from now.
+    Presentations().erase(window);
+    if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&TNativeControl::SubclassProc)) {
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ClassProcedure(window)));
+    }
     FWindow.reset();
     FRedrawSuspended = false;
 }
@@ -207,11 +218,17 @@ bool TNativeControl::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&
     }
 }
 
-LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                              DWORD_PTR data) {
-    auto* control = reinterpret_cast<TNativeControl*>(data);
+LRESULT TNativeControl::CallDefault(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return CallWindowProcW(ClassProcedure(Window()), Window(), message, wParam, lParam);
+}
+
+LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     bool handled = false;
-    GuardCallback([&] { handled = control->HandleMessage(message, wParam, lParam, result); });
-    return handled ? result : DefSubclassProc(window, message, wParam, lParam);
+    if (TNativeControl* control = FromWindow(window)) {
+        GuardCallback([&] { handled = control->HandleMessage(message, wParam, lParam, result); });
+    }
+    // A window taken down with its parent: its handle may come back for another window.
+    if (message == WM_NCDESTROY) Presentations().erase(window);
+    return handled ? result : CallWindowProcW(ClassProcedure(window), window, message, wParam, lParam);
 }

@@ -4,7 +4,9 @@
 // update bracket) and passes what the user does to the model. Each kind of control derives
 // from it (TEditWindow, TButtonWindow, ...); ControlFactory picks the kind.
 //
-// Every window it makes is subclassed, so that its messages reach HandleMessage first; the
+// Every window it makes is subclassed (its window procedure replaced: comctl32's subclassing
+// asks the Wine server for a window property on every message, thousands at start-up, and so
+// did a lookup of the presentation by property), so that its messages reach HandleMessage first; the
 // host window (a form or a panel) hands notifications of its children (WM_COMMAND, WM_NOTIFY,
 // WM_DRAWITEM, WM_CTLCOLOR*) back to them through Reflected. After a call into the model
 // (events may run any code, even delete the control) a handler returns at once.
@@ -58,6 +60,8 @@ protected:
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // The font of the window's text.
     virtual HFONT Font() const;
+    // The window's own handling of a message (its class's procedure).
+    LRESULT CallDefault(UINT message, WPARAM wParam, LPARAM lParam) const;
 
     // Makes the window again in the same host, for style bits that a window cannot change.
     void Recreate();
@@ -86,8 +90,7 @@ protected:
     }
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR data);
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Attach(HWND window);
     void Detach();
     void ApplyVisible();
