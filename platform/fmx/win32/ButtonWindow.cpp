@@ -57,7 +57,7 @@ void TButtonWindow::ShowImage() {
     SendMessageW(Window(), BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&shown));
     // The button keeps using the list it was given: the old one goes only now.
     FImage = std::move(list);
-    InvalidateRect(Window(), nullptr, TRUE);
+    Invalidate();
 }
 
 void TButtonWindow::ControlChanged(TChange change) {

@@ -1,5 +1,7 @@
 #include "fmx/win32/ControlFactory.h"
 
+#include <vector>
+
 #include "fmx/Objects.h"
 #include "fmx/StdCtrls.h"
 #include "fmx/TEdit.h"
@@ -60,9 +62,14 @@ void ReleasePresentations(TFmxObject& object) {
 }
 
 void RestackChildren(TFmxObject& parent) {
+    std::vector<HWND> windows;
     for (int i = 0; i < parent.ChildrenCount(); ++i) {
-        if (TNativeControl* child = TNativeControl::Of(*parent.Children(i))) {
-            SetWindowPos(child->Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
+        if (TNativeControl* child = TNativeControl::Of(*parent.Children(i))) windows.push_back(child->Window());
     }
+    // Each window above the one before it; most often they stand so already (each window is
+    // made on top of those made before it), and every move is a call to the Wine server.
+    bool stacked = true;
+    for (size_t i = 1; i < windows.size() && stacked; ++i) stacked = GetWindow(windows[i], GW_HWNDNEXT) == windows[i - 1];
+    if (stacked) return;
+    for (HWND window : windows) SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -74,7 +74,10 @@ void TNativeControl::Detach() {
 
 HWND TNativeControl::MakeWindow(DWORD exStyle, const wchar_t* className, DWORD style, HWND host, const RECT& bounds,
                                 const wchar_t* text) const {
-    return CheckWin32(CreateWindowExW(exStyle, className, text, (style | WS_CHILD | WS_CLIPSIBLINGS) & ~WS_VISIBLE,
+    // Inside a window that is not on screen yet (a form being shown) the window may be visible
+    // from the start; elsewhere it shows once its whole state is there.
+    const DWORD visible = FControl.Visible() && !IsWindowVisible(host) ? WS_VISIBLE : 0;
+    return CheckWin32(CreateWindowExW(exStyle, className, text, ((style | WS_CHILD | WS_CLIPSIBLINGS) & ~WS_VISIBLE) | visible,
                                       bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                                       host, nullptr, GetModuleHandleW(nullptr), nullptr),
                       L"CreateWindowExW", className);
@@ -96,7 +99,14 @@ void TNativeControl::ApplyFont() {
     SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
 }
 
-void TNativeControl::ApplyVisible() { ShowWindow(Window(), FControl.Visible() ? SW_SHOWNA : SW_HIDE); }
+void TNativeControl::Invalidate() const {
+    if (IsWindowVisible(Window())) InvalidateRect(Window(), nullptr, TRUE);
+}
+
+void TNativeControl::ApplyVisible() {
+    const bool shown = (GetWindowLongPtrW(Window(), GWL_STYLE) & WS_VISIBLE) != 0;
+    if (shown != FControl.Visible()) ShowWindow(Window(), FControl.Visible() ? SW_SHOWNA : SW_HIDE);
+}
 
 bool TNativeControl::EffectivelyEnabled() const {
     for (const TControl* control = &FControl; control; control = control->ParentControl()) {
@@ -146,7 +156,7 @@ void TNativeControl::ControlChanged(TChange change) {
         case TChange::Enabled: ApplyEnabledToSubtree(); break;
         case TChange::TextSettings:
             ApplyFont();
-            InvalidateRect(Window(), nullptr, TRUE);
+            Invalidate();
             break;
         case TChange::UpdateBegin: SuspendRedraw(true); break;
         case TChange::UpdateEnd: SuspendRedraw(false); break;

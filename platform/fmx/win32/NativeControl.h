@@ -65,12 +65,15 @@ protected:
 
     // Makes the window again in the same host, for style bits that a window cannot change.
     void Recreate();
-    // CreateWindowExW, checked; the window starts hidden.
+    // CreateWindowExW, checked; the window starts hidden unless its host is not on screen yet.
     HWND MakeWindow(DWORD exStyle, const wchar_t* className, DWORD style, HWND host, const RECT& bounds,
                     const wchar_t* text = L"") const;
     RECT BoundsInHost() const;
     void ApplyBounds();
     void ApplyFont();
+    // Marks the window for painting again; nothing while it is not on screen (it paints whole
+    // when shown), which spares a call to the Wine server for each control a form shows.
+    void Invalidate() const;
     bool RedrawSuspended() const { return FRedrawSuspended; }
     // The form's presentation, or none.
     TFormWindow* FormWindow() const;

@@ -57,16 +57,16 @@ void TTextWindow::ControlChanged(TChange change) {
         case TChange::Text:
             SetWindowTextW(Window(), Text().c_str());
             FitToText();
-            InvalidateRect(Window(), nullptr, TRUE);
+            Invalidate();
             break;
         case TChange::TextSettings:
             FitToText();
-            InvalidateRect(Window(), nullptr, TRUE);
+            Invalidate();
             break;
         case TChange::Bounds:
             TNativeControl::ControlChanged(change);
             FitToText();
-            InvalidateRect(Window(), nullptr, TRUE);
+            Invalidate();
             break;
         default: TNativeControl::ControlChanged(change);
     }
