@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "fmx/Event.h"
-#include "fmx/LayoutConverter.h"
+#include "fmx/layout/LayoutConverter.h"
 #include "fmx/TClassInfo.h"
 #include "fmx/TPersistent.h"
 #include "rtl/TStrings.h"

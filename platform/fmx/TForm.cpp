@@ -4,9 +4,10 @@
 #include <limits>
 
 #include "fmx/AlignLayout.h"
-#include "fmx/LayoutLoader.h"
-#include "fmx/LayoutResource.h"
-#include "fmx/LayoutText.h"
+#include "fmx/PlatformServices.h"
+#include "fmx/layout/LayoutLoader.h"
+#include "fmx/layout/LayoutResource.h"
+#include "fmx/layout/LayoutText.h"
 #include "fmx/TApplication.h"
 #include "fmx/TButton.h"
 #include "fmx/TStyledControl.h"
@@ -92,17 +93,11 @@ void TForm::ApplyClientHeight(float value) {
 }
 
 void TForm::FrameExtent(float& width, float& height) const {
-    if (IDisplayService* display = Application->DisplayService()) {
-        display->FrameExtent(*this, width, height);
-        return;
-    }
-    // The frame of a Windows 10 window at 96 DPI, for forms that have no native window yet.
-    switch (FBorderStyle) {
-        case TFmxFormBorderStyle::None: width = 0; height = 0; break;
-        case TFmxFormBorderStyle::Single:
-        case TFmxFormBorderStyle::ToolWindow: width = 6; height = 29; break;
-        case TFmxFormBorderStyle::Sizeable:
-        case TFmxFormBorderStyle::SizeToolWin: width = 16; height = 39; break;
+    // The frame is the platform's: without one a form is its client area.
+    width = 0;
+    height = 0;
+    if (auto* frame = TPlatformServices::Current().SupportsPlatformService<IFMXWindowFrameService>()) {
+        frame->FrameExtent(*this, width, height);
     }
 }
 

@@ -213,6 +213,19 @@ TEST(Palette, ListsPagesAndClassesInRegistrationOrder) {
     EXPECT_TRUE(PaletteClasses(L"no such page").empty());
 }
 
+// The library is linked whole, so every class's published table registers it for layouts.
+TEST(ClassRegistry, EveryFrameworkClassIsFoundByItsLayoutName) {
+    for (const wchar_t* name :
+         {L"TAction", L"TActionList", L"TButton", L"TCheckBox", L"TEdit", L"TImage", L"TImageList", L"TLabel",
+          L"TListBox", L"TListBoxItem", L"TMainMenu", L"TMemo", L"TMenuItem", L"TPanel", L"TPopupMenu",
+          L"TStyleObject", L"TText", L"TTreeView", L"TTreeViewItem"}) {
+        const TClassInfo* info = FindClass(name);
+        ASSERT_NE(info, nullptr) << String(name).ToUtf8();
+        EXPECT_EQ(info->Name(), String(name));
+        EXPECT_TRUE(info->CanCreate()) << String(name).ToUtf8();
+    }
+}
+
 TEST(Presentation, ModelChangesReachTheNearestPresentation) {
     std::vector<TRecordingPresentation::TEntry> log;
     TForm form(nullptr);

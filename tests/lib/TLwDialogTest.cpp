@@ -8,6 +8,7 @@
 
 #include "BoxInput.h"
 #include "ModalScript.h"
+#include "WindowFrame.h"
 #include "controls/tkrbutton_class.h"
 #include "controls/tkrimage_class.h"
 #include "controls/tkrlabel_class.h"
@@ -131,6 +132,7 @@ TEST(TLwDialog, TheCommonBoxesHaveTheirSizesPositionsAndTabOrders) {
         {"ShowMessageOk", ShowMessageOk, L"Corvanta", L"Done", 366, 132, false, {{L"&Ok", L"pBtnOk", 132, 60, mrYes, 0}}},
         {"ShowInfoOk", ShowInfoOk, L"Info", L"Nothing selected", 366, 162, true, {{L"&Ok", L"pBtnOk", 150, 50, mrYes, 0}}},
     };
+    const TWindows10Frame frame;  // the label is centred in the client area of a real window
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TLwDialog dialog;

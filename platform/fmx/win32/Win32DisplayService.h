@@ -6,11 +6,12 @@
 // can take them down before it goes.
 #include <vector>
 
+#include "fmx/PlatformServices.h"
 #include "fmx/Presentation.h"
 
 class TFormWindow;
 
-class TWin32DisplayService : public IDisplayService {
+class TWin32DisplayService : public IDisplayService, public IFMXWindowFrameService {
 public:
     void ShowForm(TForm& form) override;
     void HideForm(TForm& form) override;

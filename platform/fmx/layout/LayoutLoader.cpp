@@ -1,9 +1,8 @@
-#include "fmx/LayoutLoader.h"
+#include "fmx/layout/LayoutLoader.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "fmx/FrameworkClasses.h"
 #include "fmx/TCollection.h"
 #include "fmx/TComponent.h"
 #include "rtl/Compare.h"
@@ -193,6 +192,5 @@ private:
 }  // namespace
 
 void LoadLayout(TComponent& root, const TLayoutObject& layout, TLayoutBindings& bindings) {
-    RegisterFrameworkClasses();
     TLayoutLoader(root, bindings).Load(layout);
 }
