@@ -18,7 +18,7 @@ void Notify(TFmxObject* from, TFmxObject& subject, TChange change) {
 
 FMX_PUBLISHED(TFmxObject) {
     return {
-        Property(L"StyleName", &TFmxObject::StyleName, &TFmxObject::SetStyleName).Default(String()),
+        Property(L"StyleName", &TFmxObject::StyleName, &TFmxObject::SetStyleName).Default(),
     };
 }
 

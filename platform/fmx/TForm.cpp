@@ -14,9 +14,9 @@
 
 FMX_PUBLISHED(TFormFactor) {
     return {
-        Property(L"Width", &TFormFactor::Width, &TFormFactor::SetWidth).Default(0),
-        Property(L"Height", &TFormFactor::Height, &TFormFactor::SetHeight).Default(0),
-        Property(L"Devices", &TFormFactor::Devices, &TFormFactor::SetDevices).Default(TDeviceKinds()),
+        Property(L"Width", &TFormFactor::Width, &TFormFactor::SetWidth).Default(),
+        Property(L"Height", &TFormFactor::Height, &TFormFactor::SetHeight).Default(),
+        Property(L"Devices", &TFormFactor::Devices, &TFormFactor::SetDevices).Default(),
     };
 }
 
@@ -26,14 +26,14 @@ FMX_PUBLISHED(TForm) {
         Property(L"Left", &C::Left, &C::SetLeft),
         Property(L"Top", &C::Top, &C::SetTop),
         Property(L"BorderIcons", &C::BorderIcons, &C::SetBorderIcons)
-            .Default(TBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize}),
-        Property(L"BorderStyle", &C::BorderStyle, &C::SetBorderStyle).Default(TFmxFormBorderStyle::Sizeable),
-        Property(L"Caption", &C::Caption, &C::SetCaption).Default(String()),
+            .Default(),
+        Property(L"BorderStyle", &C::BorderStyle, &C::SetBorderStyle).Default(),
+        Property(L"Caption", &C::Caption, &C::SetCaption).Default(),
         Property(L"ClientHeight", &C::ClientHeight, &C::SetClientHeight),
         Property(L"ClientWidth", &C::ClientWidth, &C::SetClientWidth),
-        Property(L"Position", &C::Position, &C::SetPosition).Default(TFormPosition::DefaultPosOnly),
+        Property(L"Position", &C::Position, &C::SetPosition).Default(),
         Object(L"FormFactor", &C::FormFactor),
-        Property(L"DesignerMasterStyle", &C::DesignerMasterStyle, &C::SetDesignerMasterStyle).Default(0),
+        Property(L"DesignerMasterStyle", &C::DesignerMasterStyle, &C::SetDesignerMasterStyle).Default(),
         Property(L"Width", &C::Width, &C::SetWidth).Stored(false),
         Property(L"Height", &C::Height, &C::SetHeight).Stored(false),
         Event(L"OnActivate", &C::OnActivate),

@@ -71,14 +71,14 @@ bool SameLines(const TStrings& left, const TStrings& right) {
 FMX_PUBLISHED(TMemo) {
     using C = TMemo;
     return {
-        Property(L"ControlType", &C::ControlType, &C::SetControlType).Default(TControlType::Styled),
-        Property(L"DataDetectorTypes", &C::DataDetectorTypes, &C::SetDataDetectorTypes).Default(TDataDetectorTypes()),
+        Property(L"ControlType", &C::ControlType, &C::SetControlType).Default(),
+        Property(L"DataDetectorTypes", &C::DataDetectorTypes, &C::SetDataDetectorTypes).Default(),
         Strings(L"Lines.Strings", &C::Lines),
-        Property(L"ReadOnly", &C::ReadOnly, &C::SetReadOnly).Default(false),
-        Property(L"ShowScrollBars", &C::ShowScrollBars, &C::SetShowScrollBars).Default(true),
-        Property(L"TextPrompt", &C::TextPrompt, &C::SetTextPrompt).Default(String()),
+        Property(L"ReadOnly", &C::ReadOnly, &C::SetReadOnly).Default(),
+        Property(L"ShowScrollBars", &C::ShowScrollBars, &C::SetShowScrollBars).Default(),
+        Property(L"TextPrompt", &C::TextPrompt, &C::SetTextPrompt).Default(),
         Object(L"Viewport", &C::Viewport),
-        Property(L"WordWrap", &C::WordWrap, &C::SetWordWrap).Default(false),
+        Property(L"WordWrap", &C::WordWrap, &C::SetWordWrap).Default(),
         Event(L"OnChange", &C::OnChange),
         Event(L"OnChangeTracking", &C::OnChangeTracking),
     };

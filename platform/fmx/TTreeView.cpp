@@ -20,17 +20,17 @@ TTreeViewItem* ItemAt(const std::vector<TTreeViewItem*>& items, int index) {
 FMX_PUBLISHED(TTreeViewItem) {
     using C = TTreeViewItem;
     return {
-        Property(L"IsChecked", &C::IsChecked, &C::SetIsChecked).Default(false),
-        Property(L"IsExpanded", &C::IsExpanded, &C::SetIsExpanded).Default(false),
-        Property(L"IsSelected", &C::IsSelected, &C::SetIsSelected).Default(false),
+        Property(L"IsChecked", &C::IsChecked, &C::SetIsChecked).Default(),
+        Property(L"IsExpanded", &C::IsExpanded, &C::SetIsExpanded).Default(),
+        Property(L"IsSelected", &C::IsSelected, &C::SetIsSelected).Default(),
     };
 }
 
 FMX_PUBLISHED(TTreeView) {
     using C = TTreeView;
     return {
-        Property(L"MultiSelect", &C::MultiSelect, &C::SetMultiSelect).Default(false),
-        Property(L"ShowCheckboxes", &C::ShowCheckboxes, &C::SetShowCheckboxes).Default(false),
+        Property(L"MultiSelect", &C::MultiSelect, &C::SetMultiSelect).Default(),
+        Property(L"ShowCheckboxes", &C::ShowCheckboxes, &C::SetShowCheckboxes).Default(),
         Object(L"Viewport", &C::Viewport),
         Event(L"OnChange", &C::OnChange),
         Event(L"OnChangeCheck", &C::OnChangeCheck),

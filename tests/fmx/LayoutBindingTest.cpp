@@ -315,11 +315,16 @@ TEST(LayoutBinding, WritesBackToTextThatReadsBackTheSame) {
     EXPECT_EQ(second->btnOk->Action(), second->actionOk);
 }
 
-TEST(LayoutBinding, WritesOnlyWhatDiffersFromTheDeclaredDefault) {
+// A property's default is what a new object of its class holds (its member's initialiser).
+TEST(LayoutBinding, WritesOnlyWhatDiffersFromTheDefault) {
     TForm form(nullptr);
     auto* button = new TButton(&form);
     button->SetName(L"btnPlain");
     button->SetParent(&form);
+    button->SetTabOrder(3);
+    button->SetTabOrder(-1);  // back to the default
+    button->SetOpacity(0.5f);
+    button->SetVisible(false);
     auto* label = new TLabel(&form);
     label->SetName(L"lblPlain");
     label->SetParent(&form);
@@ -327,6 +332,9 @@ TEST(LayoutBinding, WritesOnlyWhatDiffersFromTheDeclaredDefault) {
     const std::map<String, String> written = Flatten(SaveLayoutText(form));
     EXPECT_EQ(written.count(L"/btnPlain.Size.Width"), 0u);  // 80 x 22 is the button's default
     EXPECT_EQ(written.count(L"/btnPlain.Text"), 0u);
+    EXPECT_EQ(written.count(L"/btnPlain.TabOrder"), 0u);
+    EXPECT_EQ(written.at(L"/btnPlain.Opacity"), L"0.500000");
+    EXPECT_EQ(written.at(L"/btnPlain.Visible"), L"False");
     EXPECT_EQ(written.at(L"/lblPlain.TextSettings.WordWrap"), L"False");
     EXPECT_EQ(written.count(L"/lblPlain.TextSettings.HorzAlign"), 0u);
 }
