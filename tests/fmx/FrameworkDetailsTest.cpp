@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ModalScript.h"
+#include "WindowFrame.h"
 #include "fmx/Fmx.h"
 
 namespace {
@@ -224,6 +225,24 @@ TEST(ClassRegistry, EveryFrameworkClassIsFoundByItsLayoutName) {
         EXPECT_EQ(info->Name(), String(name));
         EXPECT_TRUE(info->CanCreate()) << String(name).ToUtf8();
     }
+}
+
+// The frame is the platform's: a form without one is its client area.
+TEST(Presentation, AFormsOuterSizeIsItsClientSizeAndThePlatformsFrame) {
+    TForm form(nullptr);
+    form.SetBorderStyle(TFmxFormBorderStyle::Single);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    EXPECT_EQ(form.Width(), 300);
+    EXPECT_EQ(form.Height(), 200);
+    {
+        const TWindows10Frame frame;
+        EXPECT_EQ(form.Width(), 306);
+        EXPECT_EQ(form.Height(), 229);
+        form.SetWidth(400);
+        EXPECT_EQ(form.ClientWidth(), 394);
+    }
+    EXPECT_EQ(form.Width(), 394);
 }
 
 TEST(Presentation, ModelChangesReachTheNearestPresentation) {
