@@ -45,6 +45,17 @@ TModalScript::TStep Record(TShownBox& shown) {
     };
 }
 
+// The one shell call a command made: "open" on the file, no parameters or folder, shown normally.
+void ExpectOpened(const TShellCalls& shell, const String& file) {
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    const TShellCall& call = shell.Calls()[0];
+    EXPECT_EQ(call.Verb, String(L"open"));
+    EXPECT_EQ(call.File, file);
+    EXPECT_FALSE(call.Parameters.has_value());
+    EXPECT_FALSE(call.Folder.has_value());
+    EXPECT_EQ(call.ShowCommand, ShowNormal);
+}
+
 }  // namespace
 
 TEST_F(MainWindowTest, HelpWithoutItsFileSaysSoAndCallsNoShell) {
@@ -67,12 +78,7 @@ TEST_F(MainWindowTest, HelpHandsTheFileBesideTheProgramToTheShell) {
     TShellCalls shell;
     TModalScript noBox{};
     Form->actionHelp->Execute();
-    ASSERT_EQ(shell.Calls().size(), 1u);
-    EXPECT_EQ(shell.Calls()[0].Verb, String(L"open"));
-    EXPECT_EQ(shell.Calls()[0].File, HelpPathBesideTheProgram());
-    EXPECT_FALSE(shell.Calls()[0].Parameters.has_value());
-    EXPECT_FALSE(shell.Calls()[0].Folder.has_value());
-    EXPECT_EQ(shell.Calls()[0].ShowCommand, ShowNormal);
+    ExpectOpened(shell, HelpPathBesideTheProgram());
 }
 
 TEST_F(MainWindowTest, HelpThatTheShellCannotOpenShowsTheShellError) {
@@ -118,10 +124,7 @@ TEST_F(MainWindowTest, TheIniLinkOpensTheVersionIniOfTheCurrentFolder) {
     TShellCalls shell;
     TModalScript noBox{};
     Form->pLinkLabel->Click();
-    ASSERT_EQ(shell.Calls().size(), 1u);
-    EXPECT_EQ(shell.Calls()[0].Verb, String(L"open"));
-    EXPECT_EQ(shell.Calls()[0].File, PathText(Folders.Work) + L"\\app_tests.ini");
-    EXPECT_EQ(shell.Calls()[0].ShowCommand, ShowNormal);
+    ExpectOpened(shell, PathText(Folders.Work) + L"\\app_tests.ini");
 }
 
 TEST_F(MainWindowTest, AnIniLinkTheShellCannotOpenNamesTheFileWithoutItsFolder) {
