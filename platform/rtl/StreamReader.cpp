@@ -6,13 +6,13 @@
 
 #include "Encoding.h"
 #include "Exception.h"
-#include "FileHandle.h"
 #include "SystemError.h"
+#include "UniqueHandle.h"
 
 namespace {
 std::vector<unsigned char> ReadWholeFile(const String& fileName, size_t pieceSize) {
-    FileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    TFileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         throw EFOpenError(FormatText(L"Cannot open file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
     }

@@ -6,6 +6,7 @@
 
 #include "Encoding.h"
 #include "Exception.h"
+#include "ScopeExit.h"
 #include "SystemError.h"
 
 TStreamWriter::TStreamWriter(const String& fileName, bool append, TEncoding* encoding, int bufferSize)
@@ -55,13 +56,8 @@ void TStreamWriter::Flush() { WriteBuffer(true); }
 
 void TStreamWriter::Close() {
     if (!FFile) return;
-    try {
-        WriteBuffer(true);
-    } catch (...) {
-        FFile.reset();
-        throw;
-    }
-    FFile.reset();
+    const auto closeFile = ScopeExit([this] { FFile.reset(); });
+    WriteBuffer(true);
 }
 
 void TStreamWriter::WriteBuffer(bool everything) {
