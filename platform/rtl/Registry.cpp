@@ -9,11 +9,6 @@
 
 namespace {
 
-[[noreturn]] void RaiseRegistryError(const wchar_t* call, LONG code, const String& keyPath) {
-    throw ERegistryException(
-        FormatText(L"%s failed for key '%s': %s", {String(call), keyPath, SysErrorMessage(code)}));
-}
-
 // Enumerates the names of subkeys (RegEnumKeyExW) or values (RegEnumValueW) of a key until the
 // registry reports no more items; a name longer than the buffer grows it and is asked again.
 template <typename EnumerateOne>
@@ -31,7 +26,9 @@ void EnumerateNames(HKEY key, const String& keyPath, const wchar_t* call, TStrin
             buffer.resize(buffer.size() * 2);
             continue;
         }
-        if (result != ERROR_SUCCESS) RaiseRegistryError(call, result, keyPath);
+        if (result != ERROR_SUCCESS) {
+            RaiseSystemError<ERegistryException>(result, L"%s failed for key '%s': %s", {String(call), keyPath});
+        }
         names.Add(String(buffer.data(), static_cast<int>(length)));
         ++index;
     }
@@ -156,8 +153,8 @@ std::vector<unsigned char> TRegistry::ReadBinaryData(const String& name) const {
             continue;
         }
         if (result != ERROR_SUCCESS) {
-            throw ERegistryException(FormatText(L"Failed to get data for '%s' (RegQueryValueExW on key '%s': %s)",
-                                                {name, FCurrentPath, SysErrorMessage(result)}));
+            RaiseSystemError<ERegistryException>(
+                result, L"Failed to get data for '%s' (RegQueryValueExW on key '%s': %s)", {name, FCurrentPath});
         }
         data.resize(size);
         return data;
@@ -190,8 +187,8 @@ void TRegistry::PutData(const String& name, unsigned long type, const void* data
                                                      static_cast<const BYTE*>(data), size)
                                     : ERROR_INVALID_HANDLE;
     if (result != ERROR_SUCCESS) {
-        throw ERegistryException(FormatText(L"Failed to set data for '%s' (RegSetValueExW on key '%s': %s)",
-                                            {name, FCurrentPath, SysErrorMessage(result)}));
+        RaiseSystemError<ERegistryException>(
+            result, L"Failed to set data for '%s' (RegSetValueExW on key '%s': %s)", {name, FCurrentPath});
     }
 }
 

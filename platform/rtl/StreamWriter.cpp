@@ -16,13 +16,11 @@ TStreamWriter::TStreamWriter(const String& fileName, bool append, TEncoding* enc
     FFile.reset(CreateFileW(fileName.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!FFile) {
-        throw EFCreateError(
-            FormatText(L"Cannot create file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
+        RaiseSystemError<EFCreateError>(LastSystemError(), L"Cannot create file \"%s\". %s", {fileName});
     }
     LARGE_INTEGER position{};
     if (append && !SetFilePointerEx(FFile.get(), LARGE_INTEGER{}, &position, FILE_END)) {
-        throw EFCreateError(
-            FormatText(L"Cannot create file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
+        RaiseSystemError<EFCreateError>(LastSystemError(), L"Cannot create file \"%s\". %s", {fileName});
     }
     FBuffer.reserve(FBufferSize + 1);
     if (position.QuadPart == 0) {
@@ -75,8 +73,7 @@ void TStreamWriter::WriteBytes(const unsigned char* bytes, size_t count) {
         const DWORD chunk = count > 0x40000000 ? 0x40000000 : static_cast<DWORD>(count);
         DWORD written = 0;
         if (!WriteFile(FFile.get(), bytes, chunk, &written, nullptr) || written == 0) {
-            throw EWriteError(
-                FormatText(L"Cannot write to file \"%s\". %s", {FFileName, SysErrorMessage(GetLastError())}));
+            RaiseSystemError<EWriteError>(LastSystemError(), L"Cannot write to file \"%s\". %s", {FFileName});
         }
         bytes += written;
         count -= written;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "Exception.h"
 #include "UniqueHandle.h"
 
@@ -12,4 +14,12 @@ String SysErrorMessage(unsigned long errorCode) {
         errorCode, 0, reinterpret_cast<wchar_t*>(buffer.put()), 0, nullptr);
     if (length == 0 || !buffer) return FormatText(L"Error %d", {IntToStr(errorCode)});
     return Trim(String(buffer.get(), static_cast<int>(length)));
+}
+
+unsigned long LastSystemError() { return GetLastError(); }
+
+String SystemErrorMessage(unsigned long errorCode, const String& pattern, std::initializer_list<String> arguments) {
+    std::vector<String> all(arguments);
+    all.push_back(SysErrorMessage(errorCode));
+    return FormatText(pattern, all);
 }

@@ -4,7 +4,6 @@
 
 #include "fmx/win32/Handles.h"
 #include "fmx/win32/Win32Api.h"
-#include "rtl/Exception.h"
 #include "rtl/SystemError.h"
 
 namespace {
@@ -13,9 +12,7 @@ namespace {
 using TShellText = TUniqueHandle<wchar_t*, &CoTaskMemFree>;
 
 void Check(HRESULT result, const wchar_t* call) {
-    if (FAILED(result)) {
-        throw EOSError(FormatText(L"%s failed: %s", {call, SysErrorMessage(static_cast<unsigned long>(result))}));
-    }
+    if (FAILED(result)) RaiseSystemError(static_cast<unsigned long>(result), L"%s failed: %s", {call});
 }
 
 }  // namespace
