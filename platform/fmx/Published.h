@@ -19,6 +19,7 @@
 #include "fmx/TClassInfo.h"
 #include "fmx/TCollection.h"
 #include "fmx/TPersistent.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/TStrings.h"
 
 namespace PublishedDetail {
@@ -173,15 +174,9 @@ TPublishedProperty Strings(const wchar_t* name, L& (C::*getter)(), bool stored =
     property.Load = [getter](TPersistent& object, const TLayoutValue& value) {
         if (value.kind != TLayoutValue::Kind::List) LayoutValues::Mismatch(value, L"list of texts");
         TStrings& strings = (static_cast<C&>(object).*getter)();
-        strings.BeginUpdate();
-        try {
-            strings.Clear();
-            for (const TLayoutValue& item : value.Items) strings.Add(TLayoutConverter<String>::From(item));
-        } catch (...) {
-            strings.EndUpdate();
-            throw;
-        }
-        strings.EndUpdate();
+        const TUpdateScope update(strings);
+        strings.Clear();
+        for (const TLayoutValue& item : value.Items) strings.Add(TLayoutConverter<String>::From(item));
     };
     property.Save = [getter](const TPersistent& object) {
         TStrings& strings = (const_cast<C&>(static_cast<const C&>(object)).*getter)();

@@ -11,6 +11,7 @@
 #include "fmx/TApplication.h"
 #include "fmx/TButton.h"
 #include "fmx/TStyledControl.h"
+#include "rtl/ScopeExit.h"
 
 FMX_PUBLISHED(TFormFactor) {
     return {
@@ -225,7 +226,11 @@ TModalResult TForm::ShowModal() {
     }
     FModal = true;
     FModalResult = mrNone;
-    try {
+    {  // Hide() runs before the result is read: OnHide may still set it.
+        const auto endModal = ScopeExit([this] {
+            FModal = false;
+            Hide();
+        });
         ShowWindow();
         Activate();
         for (;;) {
@@ -243,17 +248,7 @@ TModalResult TForm::ShowModal() {
                     FormatText(L"Form %s refused to close after the modal test hook", {DisplayName()}));
             }
         }
-    } catch (...) {
-        FModal = false;
-        try {
-            Hide();
-        } catch (...) {
-            // The first error is the one to report.
-        }
-        throw;
     }
-    FModal = false;
-    Hide();
     return FModalResult;
 }
 

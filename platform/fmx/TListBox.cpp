@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rtl/ScopeExit.h"
+
 namespace {
 
 // The list box's items as a string list.
@@ -102,9 +104,8 @@ TListBoxItem* TListBox::ListItems(int index) const {
 }
 
 void TListBox::Clear() {
-    BeginUpdate();
+    const TUpdateScope update(*this);
     DeleteChildren();
-    EndUpdate();
 }
 
 int TListBox::ItemIndex() const {

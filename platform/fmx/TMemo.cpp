@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "rtl/ScopeExit.h"
+
 // The memo's lines; every change tells the memo (once per update bracket).
 class TMemoLines final : public TStrings {
 public:
@@ -106,14 +108,11 @@ void TMemo::TypeText(const String& text) {
     TStringList typed;
     if (!text.IsEmpty()) typed.SetText(text + L"\r\n");
     if (SameLines(typed, *FLines)) return;
-    FUserEdit = true;
-    try {
+    {
+        FUserEdit = true;
+        const auto endUserEdit = ScopeExit([this] { FUserEdit = false; });
         FLines->Assign(typed);
-    } catch (...) {
-        FUserEdit = false;
-        throw;
     }
-    FUserEdit = false;
     FTyping = true;
     if (!IsLoading() && !IsDestroying()) FireEvent(OnChangeTracking, this);
 }

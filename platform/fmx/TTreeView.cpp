@@ -1,5 +1,7 @@
 #include "fmx/TTreeView.h"
 
+#include "rtl/ScopeExit.h"
+
 namespace {
 
 // The children of an object that are tree items, in order.
@@ -100,9 +102,8 @@ int TTreeView::Count() const { return static_cast<int>(FItems.size()); }
 TTreeViewItem* TTreeView::Items(int index) const { return ItemAt(FItems, index); }
 
 void TTreeView::Clear() {
-    BeginUpdate();
+    const TUpdateScope update(*this);
     DeleteChildren();
-    EndUpdate();
 }
 
 void TTreeView::ForEachItem(const std::function<void(TTreeViewItem&)>& visit) const {

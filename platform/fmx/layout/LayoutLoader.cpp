@@ -6,6 +6,7 @@
 #include "fmx/TCollection.h"
 #include "fmx/TComponent.h"
 #include "rtl/Compare.h"
+#include "rtl/ScopeExit.h"
 
 namespace {
 
@@ -18,12 +19,9 @@ public:
     TLayoutLoader(TComponent& root, TLayoutBindings& bindings) : FRoot(root), FBindings(bindings) {}
 
     void Load(const TLayoutObject& layout) {
-        try {
-            LoadRoot(layout);
-        } catch (...) {
-            Discard();
-            throw;
-        }
+        auto discard = ScopeExit([this] { Discard(); });
+        LoadRoot(layout);
+        discard.release();
         for (TComponent* component : FCreated) component->EndLoading();
         FRoot.EndLoading();
     }

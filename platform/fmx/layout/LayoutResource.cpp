@@ -4,17 +4,17 @@
 
 #include "fmx/layout/LayoutText.h"
 #include "rtl/Resources.h"
+#include "rtl/SystemError.h"
 
 String LoadLayoutResourceText(const String& resourceName) {
     const TResourceBytes resource = LoadRcDataResource(resourceName);
-    if (resource.Failure != TResourceBytes::TFailure::None) {
-        const String error = IntToStr(static_cast<long long>(resource.Error));
-        if (resource.Failure == TResourceBytes::TFailure::NotFound) {
-            throw ELayoutError(FormatText(L"Layout resource %s not found (FindResourceW failed with error %d)",
-                                          {resourceName, error}));
-        }
-        throw ELayoutError(FormatText(L"Layout resource %s cannot be loaded (LoadResource failed with error %d)",
-                                      {resourceName, error}));
+    if (resource.Failure == TResourceBytes::TFailure::NotFound) {
+        RaiseSystemError<ELayoutError>(resource.Error, L"Layout resource %s not found (FindResourceW failed: %s)",
+                                       {resourceName});
+    }
+    if (resource.Failure == TResourceBytes::TFailure::NotLoaded) {
+        RaiseSystemError<ELayoutError>(resource.Error,
+                                       L"Layout resource %s cannot be loaded (LoadResource failed: %s)", {resourceName});
     }
     std::string_view text = resource.Bytes;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
