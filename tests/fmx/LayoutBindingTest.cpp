@@ -138,69 +138,55 @@ end
 class TSampleForm : public TForm {
     FMX_CLASS(TSampleForm, TForm)
 public:
-    TSampleForm(TComponent* owner, const String& layout) : TForm(owner) {
-        BindField(L"pnlTop", pnlTop);
-        BindField(L"lblTitle", lblTitle);
-        BindField(L"edtName", edtName);
-        BindField(L"pMemo", pMemo);
-        BindField(L"btnOk", btnOk);
-        BindField(L"pList", pList);
-        BindField(L"pPopup", pPopup);
-        BindField(L"mnuOk", mnuOk);
-        BindField(L"N1", N1);
-        BindField(L"pImages", pImages);
-        BindField(L"pActions", pActions);
-        BindField(L"actionOk", actionOk);
-        BindHandler(L"FormCreate", &TSampleForm::FormCreate);
-        BindHandler(L"FormKeyDown", &TSampleForm::FormKeyDown);
-        BindHandler(L"edtNameChange", &TSampleForm::edtNameChange);
-        BindHandler(L"pMemoChange", &TSampleForm::pMemoChange);
-        BindHandler(L"actionOkExecute", &TSampleForm::actionOkExecute);
-        LoadLayoutText(layout);
-    }
+    TSampleForm(TComponent* owner, const String& layout) : TForm(owner) { LoadLayoutText(layout); }
 
-    TPanel* pnlTop;
-    TLabel* lblTitle;
-    TEdit* edtName;
-    TMemo* pMemo;
-    TButton* btnOk;
-    TListBox* pList;
-    TPopupMenu* pPopup;
-    TMenuItem* mnuOk;
-    TMenuItem* N1;
-    TImageList* pImages;
-    TActionList* pActions;
-    TAction* actionOk;
+    FMX_FIELD(TPanel, pnlTop);
+    FMX_FIELD(TLabel, lblTitle);
+    FMX_FIELD(TEdit, edtName);
+    FMX_FIELD(TMemo, pMemo);
+    FMX_FIELD(TButton, btnOk);
+    FMX_FIELD(TListBox, pList);
+    FMX_FIELD(TPopupMenu, pPopup);
+    FMX_FIELD(TMenuItem, mnuOk);
+    FMX_FIELD(TMenuItem, N1);
+    FMX_FIELD(TImageList, pImages);
+    FMX_FIELD(TActionList, pActions);
+    FMX_FIELD(TAction, actionOk);
     String Log;
 
-    void FormCreate(TObject*) { Log += L"create "; }
-    void FormKeyDown(TObject*, Word& key, wchar_t&, TShiftState) { Log += L"key:" + IntToStr(key) + L" "; }
-    void edtNameChange(TObject*) { Log += L"edit "; }
-    void pMemoChange(TObject*) { Log += L"memo "; }
-    void actionOkExecute(TObject* sender) { Log += sender == actionOk ? L"ok " : L"ok(wrong sender) "; }
+    FMX_HANDLER(FormCreate);
+    FMX_KEY_HANDLER(FormKeyDown);
+    FMX_HANDLER(edtNameChange);
+    FMX_HANDLER(pMemoChange);
+    FMX_HANDLER(actionOkExecute);
 };
+
+void TSampleForm::FormCreate(TObject*) { Log += L"create "; }
+void TSampleForm::FormKeyDown(TObject*, Word& key, wchar_t&, TShiftState) { Log += L"key:" + IntToStr(key) + L" "; }
+void TSampleForm::edtNameChange(TObject*) { Log += L"edit "; }
+void TSampleForm::pMemoChange(TObject*) { Log += L"memo "; }
+void TSampleForm::actionOkExecute(TObject* sender) { Log += sender == actionOk ? L"ok " : L"ok(wrong sender) "; }
+
+// The fields are plain pointers, and a handler's declaration is a method as any other.
+static_assert(std::is_same_v<decltype(TSampleForm::btnOk), TButton*>);
+static_assert(std::is_same_v<decltype(&TSampleForm::FormKeyDown), void (TSampleForm::*)(TObject*, Word&, wchar_t&, TShiftState)>);
 
 // A small form for the error cases: one edit with its change handler.
 class TSmallForm : public TForm {
     FMX_CLASS(TSmallForm, TForm)
 public:
-    TSmallForm(TComponent* owner, const String& layout) : TForm(owner) {
-        BindField(L"edtName", edtName);
-        BindHandler(L"edtNameChange", &TSmallForm::edtNameChange);
-        LoadLayoutText(layout);
-    }
-    TEdit* edtName;
-    void edtNameChange(TObject*) {}
+    TSmallForm(TComponent* owner, const String& layout) : TForm(owner) { LoadLayoutText(layout); }
+    FMX_FIELD(TEdit, edtName);
+    FMX_HANDLER(edtNameChange);
 };
+
+void TSmallForm::edtNameChange(TObject*) {}
 
 class TResourceForm : public TForm {
     FMX_CLASS(TResourceForm, TForm)
 public:
-    TResourceForm(TComponent* owner, const String& resourceName) : TForm(owner) {
-        BindField(L"lblInfo", lblInfo);
-        LoadLayoutResource(resourceName);
-    }
-    TLabel* lblInfo;
+    TResourceForm(TComponent* owner, const String& resourceName) : TForm(owner) { LoadLayoutResource(resourceName); }
+    FMX_FIELD(TLabel, lblInfo);
 };
 
 // Every property of a layout tree as "object path.property" -> value text, numbers by value.
@@ -317,12 +303,10 @@ TEST(LayoutBinding, WritesBackToTextThatReadsBackTheSame) {
 
 TEST(LayoutBinding, WritesOnlyWhatDiffersFromTheDeclaredDefault) {
     TForm form(nullptr);
-    auto* button = new TButton(&form);
+    auto* button = form.Add<TButton>();
     button->SetName(L"btnPlain");
-    button->SetParent(&form);
-    auto* label = new TLabel(&form);
+    auto* label = form.Add<TLabel>();
     label->SetName(L"lblPlain");
-    label->SetParent(&form);
     label->TextSettings().SetWordWrap(false);  // a label wraps by default
     const std::map<String, String> written = Flatten(SaveLayoutText(form));
     EXPECT_EQ(written.count(L"/btnPlain.Size.Width"), 0u);  // 80 x 22 is the button's default
