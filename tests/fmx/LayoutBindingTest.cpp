@@ -21,6 +21,7 @@ const wchar_t* const SampleLayout = LR"(object LayoutForm: TSampleForm
   FormFactor.Width = 320
   FormFactor.Height = 480
   FormFactor.Devices = [Desktop]
+  OnClose = FormClose
   OnCreate = FormCreate
   OnKeyDown = FormKeyDown
   object pnlTop: TPanel
@@ -155,6 +156,7 @@ public:
     String Log;
 
     FMX_HANDLER(FormCreate);
+    FMX_CLOSE_HANDLER(FormClose);
     FMX_KEY_HANDLER(FormKeyDown);
     FMX_HANDLER(edtNameChange);
     FMX_HANDLER(pMemoChange);
@@ -162,6 +164,10 @@ public:
 };
 
 void TSampleForm::FormCreate(TObject*) { Log += L"create "; }
+void TSampleForm::FormClose(TObject*, TCloseAction& action) {
+    Log += L"close ";
+    action = TCloseAction::caFree;
+}
 void TSampleForm::FormKeyDown(TObject*, Word& key, wchar_t&, TShiftState) { Log += L"key:" + IntToStr(key) + L" "; }
 void TSampleForm::edtNameChange(TObject*) { Log += L"edit "; }
 void TSampleForm::pMemoChange(TObject*) { Log += L"memo "; }
@@ -288,6 +294,10 @@ TEST(LayoutBinding, LoadsFieldsHandlersAndValuesWithoutFiringChanges) {
     form->KeyDown(key, keyChar, {});
     EXPECT_EQ(form->Log, L"create edit memo ok key:27 ");
     EXPECT_EQ(form->ModalResult(), mrOk);
+    TCloseAction action = TCloseAction::caHide;  // the close event, bound by its own declaration
+    form->OnClose(form.get(), action);
+    EXPECT_EQ(form->Log, L"create edit memo ok key:27 close ");
+    EXPECT_EQ(action, TCloseAction::caFree);
 }
 
 TEST(LayoutBinding, WritesBackToTextThatReadsBackTheSame) {
