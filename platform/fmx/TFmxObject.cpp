@@ -46,6 +46,8 @@ void TFmxObject::ReleasePresentations() {
     FPresentation.reset();
 }
 
+TComponent* TFmxObject::ChildOwner() { return Owner() ? Owner() : this; }
+
 TFmxObject* TFmxObject::Children(int index) const {
     if (index < 0 || index >= ChildrenCount()) {
         throw EListError(FormatText(L"List index out of bounds (%d)", {IntToStr(index)}));

@@ -80,8 +80,7 @@ TEST(Styles, PartsAreFoundOnlyOnceAStyleIsApplied) {
 
 TEST(Styles, AFormAppliesTheStylesOfItsControlsWhenShown) {
     TForm form(Application);
-    auto* edit = new TEdit(&form);
-    edit->SetParent(&form);
+    auto* edit = form.Add<TEdit>();
     edit->SetStyleLookup(L"editstyle");
     TModalScript script{[](TForm& shown) { shown.Close(); }};
     form.ShowModal();
@@ -111,18 +110,15 @@ TEST(Alignment, AlignedControlsFollowTheirParent) {
     TForm form(nullptr);
     form.SetClientWidth(366);
     form.SetClientHeight(162);
-    auto* centred = new TLabel(&form);
-    centred->SetParent(&form);
+    auto* centred = form.Add<TLabel>();
     centred->SetBounds(8, 16, 332, 70);
     centred->SetAlign(TAlignLayout::Center);
     EXPECT_EQ(centred->BoundsRect(), (TRectF{17, 46, 349, 116}));
 
-    auto* bottom = new TPanel(&form);
-    bottom->SetParent(&form);
+    auto* bottom = form.Add<TPanel>();
     bottom->SetHeight(30);
     bottom->SetAlign(TAlignLayout::Bottom);
-    auto* client = new TPanel(&form);
-    client->SetParent(&form);
+    auto* client = form.Add<TPanel>();
     client->SetAlign(TAlignLayout::Client);
     EXPECT_EQ(bottom->BoundsRect(), (TRectF{0, 132, 366, 162}));
     EXPECT_EQ(client->BoundsRect(), (TRectF{0, 0, 366, 132}));
@@ -139,8 +135,7 @@ TEST(Actions, LinkedControlsTakeTextPictureAndStateAndRunTheAction) {
     action->SetImageIndex(5);
     TObject* executedBy = nullptr;
     action->OnExecute = [&](TObject* sender) { executedBy = sender; };
-    auto* button = new TButton(&form);
-    button->SetParent(&form);
+    auto* button = form.Add<TButton>();
     button->SetAction(action);
     auto* item = new TMenuItem(&form);
     item->SetAction(action);
@@ -249,10 +244,8 @@ TEST(Presentation, ModelChangesReachTheNearestPresentation) {
     std::vector<TRecordingPresentation::TEntry> log;
     TForm form(nullptr);
     form.SetPresentation(std::make_unique<TRecordingPresentation>(log));
-    auto* edit = new TEdit(&form);
-    edit->SetParent(&form);
-    auto* tree = new TTreeView(&form);
-    tree->SetParent(&form);
+    auto* edit = form.Add<TEdit>();
+    auto* tree = form.Add<TTreeView>();
     auto* item = new TTreeViewItem(tree);
     item->SetParent(tree);
 
@@ -280,10 +273,9 @@ TEST(Presentation, SelectionModesAndDefaultAndCancelButtonsAreReported) {
     std::vector<TRecordingPresentation::TEntry> log;
     TForm form(nullptr);
     form.SetPresentation(std::make_unique<TRecordingPresentation>(log));
-    auto* list = new TListBox(&form);
-    auto* tree = new TTreeView(&form);
-    auto* button = new TButton(&form);
-    for (TControl* control : std::initializer_list<TControl*>{list, tree, button}) control->SetParent(&form);
+    auto* list = form.Add<TListBox>();
+    auto* tree = form.Add<TTreeView>();
+    auto* button = form.Add<TButton>();
     struct TCase {
         const char* Name;
         TFmxObject* Object;

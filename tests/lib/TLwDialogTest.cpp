@@ -333,11 +333,9 @@ TEST(TLwDialog, FocusDefaultButtonActsOnceForEachDialogObject) {
     // A window of the common frame's kind whose focus starts on a button other than the default.
     struct TWindow {
         std::unique_ptr<TForm> Form = std::make_unique<TForm>(Application);
-        TButton* Other = new TButton(Form.get());
-        TButton* Default = new TButton(Form.get());
+        TButton* Other = Form->Add<TButton>();
+        TButton* Default = Form->Add<TButton>();
         explicit TWindow(const wchar_t* defaultName) {
-            Other->SetParent(Form.get());
-            Default->SetParent(Form.get());
             Default->SetName(defaultName);
             Other->SetFocus();
         }
