@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fmx/PlatformServices.h"
 #include "fmx/TApplication.h"
 #include "fmx/TButton.h"
 #include "fmx/TForm.h"
@@ -21,16 +22,19 @@ constexpr float MaxWidthShare = 5.0f / 8.0f;
 // The label's size for its text: wide and tall enough for the wrapped text, within the work
 // area together with the box's frame, margins and button.
 TSizeF LabelSizeFor(const TLabel& label, const TForm& form) {
-    IDisplayService* display = Application->DisplayService();
-    if (!display) return MinLabelSize;
-    const TRectF work = display->WorkArea();
+    const TPlatformServices& services = TPlatformServices::Current();
+    auto* screen = services.SupportsPlatformService<IFMXScreenService>();
+    auto* metrics = services.SupportsPlatformService<IFMXTextMetricsService>();
+    auto* frame = services.SupportsPlatformService<IFMXWindowFrameService>();
+    if (!screen || !metrics || !frame) return MinLabelSize;
+    const TRectF work = screen->WorkArea();
     float frameWidth = 0, frameHeight = 0;
-    display->FrameExtent(form, frameWidth, frameHeight);
+    frame->FrameExtent(form, frameWidth, frameHeight);
     const float maxWidth =
         std::max(MinLabelSize.Width, std::min(work.Width() * MaxWidthShare, work.Width() - frameWidth - 2 * Margin));
     const float maxHeight = std::max(MinLabelSize.Height, work.Height() - frameHeight - Margin - ButtonGap -
                                                               TButton::DefaultSize.Height - BottomMargin);
-    const TSizeF text = display->TextExtent(label.Text(), label.TextSettings().Font(), maxWidth);
+    const TSizeF text = metrics->TextExtent(label.Text(), label.TextSettings().Font(), maxWidth);
     return {std::clamp(std::ceil(text.Width), MinLabelSize.Width, maxWidth),
             std::clamp(std::ceil(text.Height), MinLabelSize.Height, maxHeight)};
 }
@@ -44,9 +48,8 @@ std::unique_ptr<TForm> CreateMessageDialog(const String& message) {
     form->SetPosition(TFormPosition::ScreenCenter);
     form->SetBorderIcons({TBorderIcon::biSystemMenu});
 
-    auto* label = new TLabel(form.get());
+    auto* label = form->Add<TLabel>();
     label->SetName(L"lblMessage");
-    label->SetParent(form.get());
     label->SetText(message);
     const TSizeF labelSize = LabelSizeFor(*label, *form);
     label->SetBounds(Margin, Margin, labelSize.Width, labelSize.Height);
@@ -54,9 +57,8 @@ std::unique_ptr<TForm> CreateMessageDialog(const String& message) {
     form->SetClientWidth(labelSize.Width + 2 * Margin);
     form->SetClientHeight(buttonTop + TButton::DefaultSize.Height + BottomMargin);
 
-    auto* button = new TButton(form.get());
+    auto* button = form->Add<TButton>();
     button->SetName(L"btnOk");
-    button->SetParent(form.get());
     button->Position().SetPoint({(form->ClientWidth() - TButton::DefaultSize.Width) / 2, buttonTop});
     button->SetText(L"OK");
     button->SetModalResult(mrOk);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "fmx/Types.h"
 #include "rtl/String.h"
 
 class TBitmap;
@@ -31,6 +32,32 @@ public:
     virtual ~IFMXBitmapCodecService() = default;
     // Decodes a PNG image; false when the data is not one.
     virtual bool DecodePng(const std::vector<std::uint8_t>& data, TBitmap& bitmap) = 0;
+};
+
+class TForm;
+
+class IFMXWindowFrameService {
+public:
+    virtual ~IFMXWindowFrameService() = default;
+    // The size of the window frame (outer minus client size) that a form's window would have.
+    virtual void FrameExtent(const TForm& form, float& width, float& height) = 0;
+};
+
+class TFont;
+
+class IFMXTextMetricsService {
+public:
+    virtual ~IFMXTextMetricsService() = default;
+    // The size of a text drawn in the font as a word-wrapped label draws it: lines broken
+    // between words, and inside a word that is wider than maxWidth (a long path).
+    virtual TSizeF TextExtent(const String& text, const TFont& font, float maxWidth) = 0;
+};
+
+class IFMXScreenService {
+public:
+    virtual ~IFMXScreenService() = default;
+    // The work area of the primary screen (the screen without the task bar).
+    virtual TRectF WorkArea() = 0;
 };
 
 class TPlatformServices {

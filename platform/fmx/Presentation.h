@@ -19,11 +19,7 @@
 // forms, runs the modal and main message loops and pops up menus.
 #include <cstdint>
 
-#include "fmx/Types.h"
-#include "rtl/String.h"
-
 class TFmxObject;
-class TFont;
 class TForm;
 class TPopupMenu;
 
@@ -90,11 +86,4 @@ public:
     virtual void TerminateMessageLoop() = 0;
     // Shows a pop-up menu at screen coordinates and returns when it closes.
     virtual void Popup(TPopupMenu& menu, float x, float y) = 0;
-    // The size of the window frame (outer minus client size) for a form's border style.
-    virtual void FrameExtent(const TForm& form, float& width, float& height) = 0;
-    // The size of a text drawn in the font as a word-wrapped label draws it: lines broken
-    // between words, and inside a word that is wider than maxWidth (a long path).
-    virtual TSizeF TextExtent(const String& text, const TFont& font, float maxWidth) = 0;
-    // The work area of the primary screen (without the task bar).
-    virtual TRectF WorkArea() = 0;
 };

@@ -32,6 +32,9 @@ TPlatformState::TPlatformState() {
     services.AddPlatformService<IFMXClipboardService>(&FClipboard);
     services.AddPlatformService<IFMXDialogService>(&FFolderDialog);
     services.AddPlatformService<IFMXBitmapCodecService>(&FPngCodec);
+    services.AddPlatformService<IFMXWindowFrameService>(&FDisplay);
+    services.AddPlatformService<IFMXTextMetricsService>(&FDisplay);
+    services.AddPlatformService<IFMXScreenService>(&FDisplay);
     Application->SetDisplayService(&FDisplay);
 }
 
@@ -40,6 +43,9 @@ TPlatformState::~TPlatformState() {
     FDisplay.ReleaseAllWindows();
     if (Application->DisplayService() == &FDisplay) Application->SetDisplayService(nullptr);
     TPlatformServices& services = TPlatformServices::Current();
+    services.RemovePlatformService<IFMXScreenService>();
+    services.RemovePlatformService<IFMXTextMetricsService>();
+    services.RemovePlatformService<IFMXWindowFrameService>();
     services.RemovePlatformService<IFMXBitmapCodecService>();
     services.RemovePlatformService<IFMXDialogService>();
     services.RemovePlatformService<IFMXClipboardService>();
