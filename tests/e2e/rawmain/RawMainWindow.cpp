@@ -8,7 +8,12 @@
 
 #include <string_view>
 
+#include "rtl/UniqueHandle.h"
+
 namespace {
+
+using TFontHandle = TUniqueHandle<HFONT, &DeleteObject>;
+using TImageListHandle = TUniqueHandle<HIMAGELIST, &ImageList_Destroy>;
 
 struct TControlSpec {
     const wchar_t* ClassName;
@@ -95,7 +100,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const TFontHandle font(CreateFontIndirectW(&metrics.lfMessageFont));
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
@@ -125,17 +130,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const HWND main = CreateWindowExW(WS_EX_CONTROLPARENT, L"CorvantaRawMain", L"Corvanta raw", style, CW_USEDEFAULT,
                                       CW_USEDEFAULT, bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
                                       bar, instance, nullptr);
-    const HIMAGELIST pictures = ImageList_Create(Scaled(16, dpi), Scaled(16, dpi), ILC_COLOR32, 2, 0);
+    const TImageListHandle pictures(ImageList_Create(Scaled(16, dpi), Scaled(16, dpi), ILC_COLOR32, 2, 0));
     for (const TControlSpec& spec : Controls) {
         const bool edit = spec.ClassName[0] == L'E';
         const HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, spec.ClassName, spec.Text,
                                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.Style, Scaled(spec.X, dpi),
                                              Scaled(spec.Y, dpi), Scaled(spec.Width, dpi), Scaled(spec.Height, dpi),
                                              main, nullptr, instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
         if (edit) SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
         if (spec.Text == std::wstring_view(L"&Clear") || spec.Text == std::wstring_view(L"&Exit")) {
-            BUTTON_IMAGELIST list{pictures, {2, 2, 2, 2}, BUTTON_IMAGELIST_ALIGN_LEFT};
+            BUTTON_IMAGELIST list{pictures.get(), {2, 2, 2, 2}, BUTTON_IMAGELIST_ALIGN_LEFT};
             SendMessageW(control, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
         }
     }
@@ -154,7 +159,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    ImageList_Destroy(pictures);
-    DeleteObject(font);
     return 0;
 }

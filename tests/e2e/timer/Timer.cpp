@@ -13,7 +13,11 @@
 #include <cwchar>
 #include <string>
 
+#include "rtl/UniqueHandle.h"
+
 namespace {
+
+using TKernelHandle = TUniqueHandle<HANDLE, &CloseHandle>;
 
 double Milliseconds(const LARGE_INTEGER& from) {
     LARGE_INTEGER now{}, frequency{};
@@ -73,9 +77,11 @@ int Start(int argc, wchar_t** argv) {
         std::fprintf(stderr, "CreateProcessW failed: error %lu\n", GetLastError());
         return 1;
     }
+    const TKernelHandle program(process.hProcess);
+    const TKernelHandle thread(process.hThread);
     TSearch search{process.dwProcessId, argv[3]};
     while (!search.Found) {
-        if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) {
+        if (WaitForSingleObject(program.get(), 1) == WAIT_OBJECT_0) {
             std::fprintf(stderr, "the program ended before its window showed\n");
             return 1;
         }
@@ -83,9 +89,7 @@ int Start(int argc, wchar_t** argv) {
     }
     std::printf("%.1f\n", Milliseconds(started));
     PostMessageW(search.Found, WM_CLOSE, 0, 0);
-    WaitForSingleObject(process.hProcess, 30000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    WaitForSingleObject(program.get(), 30000);
     return 0;
 }
 
