@@ -69,7 +69,7 @@ int TkrEditSeparatedBy::IndexOfItem(const String& value) {
     if (count <= 0) return -1;
     const std::vector<int>& separators = Separators();
     for (int i = 0; i < count; ++i) {
-        if (CompareStringLocale(ItemOf(separators, i), value) == 0) return i;
+        if (SameStringLocale(ItemOf(separators, i), value)) return i;
     }
     return -1;
 }

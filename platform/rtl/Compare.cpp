@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "SystemError.h"
 
 int CompareStringLocale(const String& left, const String& right, unsigned flags) {
@@ -9,6 +11,14 @@ int CompareStringLocale(const String& left, const String& right, unsigned flags)
                                       right.Length());
     if (result == 0) RaiseSystemError(LastSystemError(), L"CompareStringW failed: %s", {});
     return result - CSTR_EQUAL;
+}
+
+bool SameStringLocale(const String& left, const String& right) {
+    const auto printableAscii = [](const String& text) {
+        return std::all_of(text.str().begin(), text.str().end(), [](wchar_t c) { return c >= 0x20 && c < 0x7F; });
+    };
+    if (printableAscii(left) && printableAscii(right)) return left.str() == right.str();
+    return CompareStringLocale(left, right) == 0;
 }
 
 int CompareTextLocale(const String& left, const String& right) {

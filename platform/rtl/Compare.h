@@ -5,6 +5,11 @@
 // Windows CompareStringW with the user's default locale and the given flags (0: linguistic,
 // case-sensitive). A failed call raises EOSError.
 int CompareStringLocale(const String& left, const String& right, unsigned flags = 0);
+// CompareStringLocale(left, right) == 0. Two texts of printable ASCII are equal that way only
+// when they are the same characters (every such character has a weight of its own), so these
+// are compared directly: the call costs about a microsecond under Wine, and a look-up in a
+// row of 3,000 folders makes 3,000 of them.
+bool SameStringLocale(const String& left, const String& right);
 // The same, ignoring case (NORM_IGNORECASE): the string list's own search.
 int CompareTextLocale(const String& left, const String& right);
 // Ordinal comparison that folds only 'a'..'z' to upper case, code unit by code unit.

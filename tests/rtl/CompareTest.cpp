@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "rtl/Compare.h"
 #include "rtl/Exception.h"
 
@@ -29,6 +31,27 @@ TEST(Compare, LocaleComparisonBesideCompareText) {
         EXPECT_EQ(Sign(CompareTextLocale(c.left, c.right)), c.localeNoCase) << String(c.left) << " / " << String(c.right);
         EXPECT_EQ(Sign(CompareText(c.left, c.right)), c.compareText) << String(c.left) << " / " << String(c.right);
     }
+}
+
+// The equality test agrees with the locale comparison: directly for printable ASCII, through
+// the system for the rest.
+TEST(Compare, SameStringLocaleAgreesWithTheLocaleComparison) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"C:\\Lib", L"C:\\Lib"},
+        {L"C:\\Lib", L"c:\\lib"},
+        {L"co-op", L"coop"},
+        {L"it's", L"its"},
+        {L"", L""},
+        {L"C:\\L\u00efb", L"C:\\L\u00efb"},
+        {L"a\u00adb", L"ab"},  // a soft hyphen: the system's answer, whatever it is
+        {L"a\x01b", L"ab"},    // a control character: the system's answer too
+    };
+    for (const auto& [left, right] : cases) {
+        EXPECT_EQ(SameStringLocale(left, right), CompareStringLocale(left, right) == 0)
+            << String(left) << " / " << String(right);
+    }
+    EXPECT_TRUE(SameStringLocale(L"C:\\Lib", L"C:\\Lib"));
+    EXPECT_FALSE(SameStringLocale(L"co-op", L"coop"));
 }
 
 TEST(Compare, FailedLocaleComparisonRaises) {
