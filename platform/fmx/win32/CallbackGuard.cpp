@@ -42,7 +42,7 @@ void ShowCallbackException() noexcept {
 }
 
 bool DeferUntilCallbacksReturn(TDeferredUpdate& update) {
-    if (CallbackDepth == 0) return false;
+    if (CallbackDepth <= 0) return false;
     if (std::find(Deferred.begin(), Deferred.end(), &update) == Deferred.end()) Deferred.push_back(&update);
     return true;
 }

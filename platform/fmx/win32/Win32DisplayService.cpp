@@ -118,6 +118,8 @@ TRectF TWin32DisplayService::WorkArea() {
 void TWin32DisplayService::FormWindowCreated(TFormWindow& window) { FWindows.push_back(&window); }
 
 void TWin32DisplayService::FormWindowDestroyed(TFormWindow& window) {
+    // A modal form whose window goes without being hidden first.
+    std::erase_if(FModalForms, [&window](const auto& modal) { return modal.first == &window.Form(); });
     FWindows.erase(std::remove(FWindows.begin(), FWindows.end(), &window), FWindows.end());
 }
 
