@@ -4,14 +4,18 @@
 
 const std::vector<int>& TSeparatorPositions::Of(const String& text, const String& separator) {
     if (FValid && FSeparator == separator && FText == text) return FPositions;
+    // A text that continues the one before (an item added) keeps its separators: only the new
+    // end is looked at.
+    const bool continued = FValid && FSeparator == separator && text.str().starts_with(FText.str());
     if (FSeparator != separator) {
         FVerdicts.clear();
         FSeparator = separator;
     }
+    const int from = continued ? FText.Length() + 1 : 1;
+    if (!continued) FPositions.clear();
     FText = text;
-    FPositions.clear();
     FValid = false;  // stays false when a comparison raises
-    for (int position = 1; position <= text.Length(); ++position) {
+    for (int position = from; position <= text.Length(); ++position) {
         if (IsSeparator(text.CharAt(position))) FPositions.push_back(position);
     }
     FValid = true;

@@ -3,7 +3,8 @@
 // A position holds a separator when its one character compares equal to the whole separator
 // text under the locale comparison. The positions are found in one pass and kept until the text
 // or the separator differs; each distinct character is compared with the separator only once,
-// so a row of 100,000 characters costs a handful of locale comparisons, not 100,000.
+// so a row of 100,000 characters costs a handful of locale comparisons, not 100,000; a text
+// that continues the one before (an item added at the end) is looked at only where it is new.
 #include <unordered_map>
 #include <vector>
 

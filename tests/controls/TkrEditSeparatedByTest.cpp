@@ -121,6 +121,28 @@ TEST(TkrEditSeparatedBy, CachedAnswersEqualTheStepByStepRulesOnRandomTexts) {
     }
 }
 
+TEST(TkrEditSeparatedBy, TextsThatGrowShrinkOrChangeSeparatorKeepTheStepByStepAnswers) {
+    // Items added at the end are looked at only where the text is new: mixed with cuts,
+    // replaced texts and separator changes, every answer stays the oracle's.
+    const std::wstring alphabet = L"aAb;;,|\u00e9\uff1b ";
+    const wchar_t* const separators[] = {L";", L",", L"\u00e9"};
+    std::mt19937 generator(20261226);
+    TkrEditSeparatedBy edit(nullptr);
+    std::wstring text;
+    for (int step = 0; step < 300; ++step) {
+        switch (generator() % 6) {
+            case 0: text.resize(text.size() / 2); break;
+            case 1: text = text.empty() ? L"x" : text.substr(1); break;
+            case 2: edit.SetSeparatedBy(separators[generator() % 3]); break;
+            default:
+                for (int i = static_cast<int>(generator() % 4); i >= 0; --i) text += alphabet[generator() % alphabet.size()];
+        }
+        edit.SetText(String(text));
+        ExpectSameAsLiteral(edit);
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST(TkrEditSeparatedBy, IndexOfItemIsCaseSensitive) {
     TkrEditSeparatedBy edit(nullptr);
     edit.SetText(L"C:\\Lib;D:\\x;;C:\\Lib");
