@@ -61,7 +61,7 @@ int TkrEditSeparatedBy::AddItem(const String& value) {
 
 String TkrEditSeparatedBy::GetItem(int n) {
     if (Text().IsEmpty() || n < 0) return String();
-    return ItemOf(Separators(), n);
+    return String(ItemOf(Separators(), n));
 }
 
 int TkrEditSeparatedBy::IndexOfItem(const String& value) {
@@ -69,7 +69,7 @@ int TkrEditSeparatedBy::IndexOfItem(const String& value) {
     if (count <= 0) return -1;
     const std::vector<int>& separators = Separators();
     for (int i = 0; i < count; ++i) {
-        if (SameStringLocale(ItemOf(separators, i), value)) return i;
+        if (SameStringLocale(ItemOf(separators, i), value.view())) return i;
     }
     return -1;
 }
@@ -131,19 +131,20 @@ void TkrEditSeparatedBy::Loaded() {
     Recount();
 }
 
-String TkrEditSeparatedBy::ItemOf(const std::vector<int>& separators, int n) const {
+std::wstring_view TkrEditSeparatedBy::ItemOf(const std::vector<int>& separators, int n) const {
     const String& text = Text();
     const int count = static_cast<int>(separators.size());
     int start = 1;
     if (n >= 1) {
-        if (n - 1 >= count) return String();  // fewer than n separators
+        if (n - 1 >= count) return {};  // fewer than n separators
         const int p = separators[static_cast<size_t>(n - 1)];
-        if (p >= text.Length()) return String();
+        if (p >= text.Length()) return {};
         start = p + 1;
     }
     // Up to the next separator (separator n), or to the end of the text.
     const int end = n < count ? separators[static_cast<size_t>(n)] : text.Length() + 1;
-    return text.SubString(start, end - start);
+    if (end <= start || start > text.Length()) return {};
+    return text.view().substr(static_cast<size_t>(start - 1), static_cast<size_t>(end - start));
 }
 
 const std::vector<int>& TkrEditSeparatedBy::Separators() { return FPositions.Of(Text(), FSeparatedBy); }

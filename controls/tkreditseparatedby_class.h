@@ -12,6 +12,7 @@
 // and then calls the handler that was there before it. A layout that assigns OnChangeTracking
 // replaces DoChangeTracking.
 #include <memory>
+#include <string_view>
 
 #include "controls/TSeparatorPositions.h"
 #include "controls/tkredit_class.h"
@@ -83,7 +84,8 @@ private:
     // The separator positions of the current text.
     const std::vector<int>& Separators();
     // Item n (n >= 0) of a non-empty text with these separator positions.
-    String ItemOf(const std::vector<int>& separators, int n) const;
+    // Item n of the text (a view into it, valid until the text changes).
+    std::wstring_view ItemOf(const std::vector<int>& separators, int n) const;
     void Recount();
 
     void* FUserData = nullptr;

@@ -13,12 +13,12 @@ int CompareStringLocale(const String& left, const String& right, unsigned flags)
     return result - CSTR_EQUAL;
 }
 
-bool SameStringLocale(const String& left, const String& right) {
-    const auto printableAscii = [](const String& text) {
-        return std::all_of(text.str().begin(), text.str().end(), [](wchar_t c) { return c >= 0x20 && c < 0x7F; });
+bool SameStringLocale(std::wstring_view left, std::wstring_view right) {
+    const auto printableAscii = [](std::wstring_view text) {
+        return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x20 && c < 0x7F; });
     };
-    if (printableAscii(left) && printableAscii(right)) return left.str() == right.str();
-    return CompareStringLocale(left, right) == 0;
+    if (printableAscii(left) && printableAscii(right)) return left == right;
+    return CompareStringLocale(String(left), String(right)) == 0;
 }
 
 int CompareTextLocale(const String& left, const String& right) {

@@ -1,5 +1,7 @@
 #pragma once
 // Text comparisons. Each returns a negative number, 0 or a positive number.
+#include <string_view>
+
 #include "String.h"
 
 // Windows CompareStringW with the user's default locale and the given flags (0: linguistic,
@@ -9,7 +11,7 @@ int CompareStringLocale(const String& left, const String& right, unsigned flags 
 // when they are the same characters (every such character has a weight of its own), so these
 // are compared directly: the call costs about a microsecond under Wine, and a look-up in a
 // row of 3,000 folders makes 3,000 of them.
-bool SameStringLocale(const String& left, const String& right);
+bool SameStringLocale(std::wstring_view left, std::wstring_view right);
 // The same, ignoring case (NORM_IGNORECASE): the string list's own search.
 int CompareTextLocale(const String& left, const String& right);
 // Ordinal comparison that folds only 'a'..'z' to upper case, code unit by code unit.
