@@ -129,6 +129,8 @@ void TForm1::BindLayout() {
     BindHandler(L"actionExitExecute", &TForm1::actionExitExecute);
     BindHandler(L"btnClearMemoClick", &TForm1::btnClearMemoClick);
     BindHandler(L"btnExitClick", &TForm1::btnExitClick);
+    BindHandler(L"btnBackupClick", &TForm1::btnBackupClick);
+    BindHandler(L"btnBackupBPLsClick", &TForm1::btnBackupBPLsClick);
 }
 
 void TForm1::FormCreate(TObject*) {
