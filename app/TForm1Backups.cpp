@@ -39,7 +39,7 @@ void TForm1::btnBackupBPLsClick(TObject*) {
     // Read access: a key that may be read but not written is backed up too.
     TRegistry registry(KEY_READ);
     registry.SetRootKey(HKEY_CURRENT_USER);
-    TStringList names;
+    std::vector<TRegValueInfo> values;
     const String fileName = GetCurrentDir() + L"\\" + FBplsRegFileName;
     const int keyCount = keys->Count();
     TReplacingFile file(fileName);
@@ -52,8 +52,9 @@ void TForm1::btnBackupBPLsClick(TObject*) {
         if (!registry.OpenKey(keyPath, false)) continue;
         writer.WriteLine();
         writer.WriteLine(L"[HKEY_CURRENT_USER\\" + keyPath + L"]");
-        registry.GetValueNames(names);
-        for (int j = 0; j < names.Count(); ++j) writer.WriteLine(RegValueLine(registry, names.Get(j)));
+        // Names, types and data in one pass over the key.
+        registry.GetValues(values);
+        for (const TRegValueInfo& value : values) writer.WriteLine(RegValueLine(registry, value));
         registry.CloseKey();
     }
     writer.Close();

@@ -49,9 +49,7 @@ void AppendHexText(std::wstring& line, const wchar_t* prefix, const String& data
 
 bool HoldsLineBreak(const String& text) { return text.str().find_first_of(L"\r\n") != std::wstring::npos; }
 
-}  // namespace
-
-String RegValueLine(const String& name, const String& data, bool expandable) {
+String ValueLine(const String& name, const String& data, bool expandable) {
     std::wstring line = name.IsEmpty() ? std::wstring(L"@") : Quoted(name).str();
     line += L'=';
     if (expandable) {
@@ -64,7 +62,18 @@ String RegValueLine(const String& name, const String& data, bool expandable) {
     return String(std::move(line));
 }
 
+}  // namespace
+
 String RegValueLine(const TRegistry& registry, const String& name) {
     const String data = registry.ReadString(name);
-    return RegValueLine(name, data, registry.GetDataType(name) == TRegDataType::rdExpandString);
+    return ValueLine(name, data, registry.GetDataType(name) == TRegDataType::rdExpandString);
+}
+
+String RegValueLine(const TRegistry& registry, const TRegValueInfo& value) {
+    switch (value.DataType) {
+        case TRegDataType::rdString: return ValueLine(value.Name, value.Text, false);
+        case TRegDataType::rdExpandString: return ValueLine(value.Name, value.Text, true);
+        // The string read raises the registry's own error for every other type.
+        default: return ValueLine(value.Name, registry.ReadString(value.Name), false);
+    }
 }

@@ -9,6 +9,7 @@
 #include "rtl/String.h"
 
 class TRegistry;
+struct TRegValueInfo;
 
 inline const wchar_t* const RegFileHeader = L"Windows Registry Editor Version 5.00";
 
@@ -17,5 +18,6 @@ inline const wchar_t* const RegFileHeader = L"Windows Registry Editor Version 5.
 // missing value or one without data gives empty data, and a value that is no string raises
 // the registry's invalid-data-type error.
 String RegValueLine(const TRegistry& registry, const String& name);
-// The line for the value from its parts: expandable chooses hex(2).
-String RegValueLine(const String& name, const String& data, bool expandable);
+// The same for a value as TRegistry::GetValues lists it; a value that is no string raises the
+// registry's invalid-data-type error.
+String RegValueLine(const TRegistry& registry, const TRegValueInfo& value);

@@ -10,7 +10,6 @@
 #include "rtl/Encoding.h"
 #include "rtl/ReplacingFile.h"
 #include "rtl/StreamWriter.h"
-#include "rtl/TStrings.h"
 
 namespace {
 
@@ -89,12 +88,12 @@ int TLwRegistryFile::ExportValues(const TLwTwoStringList& pairs, String fileName
 }
 
 int TLwRegistryFile::ExportKeys(const TLwStringList& keys, String fileName) {
-    TStringList names;
+    std::vector<TRegValueInfo> values;
     ExportBlocks(
         *FRegistry, fileName, keys.Count(), [&](int i) { return keys.Get(i); },
         [&](TStreamWriter& writer, int) {
-            FRegistry->GetValueNames(names);
-            for (int j = 0; j < names.Count(); ++j) writer.WriteLine(RegValueLine(*FRegistry, names.Get(j)));
+            FRegistry->GetValues(values);
+            for (const TRegValueInfo& value : values) writer.WriteLine(RegValueLine(*FRegistry, value));
         });
     return 0;
 }
