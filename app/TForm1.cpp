@@ -128,6 +128,11 @@ void TForm1::BindLayout() {
     BindHandler(L"actionClearExecute", &TForm1::actionClearExecute);
     BindHandler(L"actionExitExecute", &TForm1::actionExitExecute);
     BindHandler(L"btnClearMemoClick", &TForm1::btnClearMemoClick);
+    BindHandler(L"actionHelpExecute", &TForm1::actionHelpExecute);
+    BindHandler(L"actionAboutExecute", &TForm1::actionAboutExecute);
+    BindHandler(L"Button1Click", &TForm1::Button1Click);
+    BindHandler(L"pLinkLabelClick", &TForm1::pLinkLabelClick);
+    BindHandler(L"Label1Click", &TForm1::Label1Click);
     BindHandler(L"btnExitClick", &TForm1::btnExitClick);
     BindHandler(L"btnBackupClick", &TForm1::btnBackupClick);
     BindHandler(L"btnBackupBPLsClick", &TForm1::btnBackupBPLsClick);

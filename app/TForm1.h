@@ -145,6 +145,14 @@ public:
     void btnWin64xClick(TObject* sender);
     void actionClearExecute(TObject* sender);
     void actionExitExecute(TObject* sender);
+    // Help, About and the version INI: the help file beside the executable and the version INI
+    // go to the shell; the About box comes from the menu (the settings' product and version) and
+    // from "Abo&ut" (fixed texts). Label1Click does nothing.
+    void actionHelpExecute(TObject* sender);
+    void actionAboutExecute(TObject* sender);
+    void Button1Click(TObject* sender);
+    void pLinkLabelClick(TObject* sender);
+    void Label1Click(TObject* sender);
     // Handlers that no layout binds: the memo's clear, and closing the window.
     void btnClearMemoClick(TObject* sender);
     void btnExitClick(TObject* sender);
