@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "MainWindowTest.h"
+#include "RegistryFiles.h"
 #include "fmx/TLabel.h"
 #include "rtl/FileHandle.h"
 
@@ -14,42 +15,12 @@ namespace {
 const String Header = L"\xFEFFWindows Registry Editor Version 5.00\r\n";
 const String HkcuIde = L"[HKEY_CURRENT_USER\\" + IdeKey;
 
-// The file's text when it is UTF-16LE with its byte-order mark (the mark shown as U+FEFF).
-String FileText(const std::filesystem::path& path) {
-    const std::string bytes = ReadFileBytes(path);
-    EXPECT_EQ(bytes.size() % 2, 0u);
-    std::wstring text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    }
-    return String(std::move(text));
-}
-
 // A modal step that keeps the text of the framework's message box and closes it.
 TModalScript::TStep ReadMessage(String& text) {
     return [&text](TForm& form) {
         if (auto* label = Find<TLabel>(form, L"lblMessage")) text = label->Text();
         form.Close();
     };
-}
-
-// Sets the key's DACL: with readOnly one entry that lets everyone read; without, none at all
-// (everyone: all access).
-void SetKeyReadOnly(const String& key, bool readOnly) {
-    HKEY opened = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, WRITE_DAC, &opened), ERROR_SUCCESS);
-    SECURITY_DESCRIPTOR descriptor;
-    InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
-    alignas(DWORD) unsigned char aclBuffer[128];
-    auto* acl = reinterpret_cast<PACL>(aclBuffer);
-    InitializeAcl(acl, sizeof aclBuffer, ACL_REVISION);
-    alignas(DWORD) unsigned char sidBuffer[SECURITY_MAX_SID_SIZE];
-    DWORD sidSize = sizeof sidBuffer;
-    ASSERT_TRUE(CreateWellKnownSid(WinWorldSid, nullptr, sidBuffer, &sidSize));
-    ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ, sidBuffer));
-    SetSecurityDescriptorDacl(&descriptor, TRUE, readOnly ? acl : nullptr, FALSE);
-    EXPECT_EQ(RegSetKeySecurity(opened, DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
-    RegCloseKey(opened);
 }
 
 // Runs the registry editor's silent import of the file and waits for it; its exit code.
@@ -73,12 +44,12 @@ DWORD ImportWithRegedit(const std::filesystem::path& file) {
 class BackupTest : public MainWindowTest {
 protected:
     void TearDown() override {
-        if (!FReadOnlyKey.IsEmpty()) SetKeyReadOnly(FReadOnlyKey, false);
+        if (!FReadOnlyKey.IsEmpty()) SetKeyAccess(FReadOnlyKey, TKeyAccess::All);
         MainWindowTest::TearDown();
     }
     void MakeReadOnly(const String& key) {
         FReadOnlyKey = key;
-        SetKeyReadOnly(key, true);
+        SetKeyAccess(key, TKeyAccess::ReadOnly);
     }
     std::filesystem::path BackupFile() const { return Folders.Work / L"Backup.reg"; }
     std::filesystem::path BplsFile() const { return Folders.Work / L"BPLs.reg"; }
@@ -113,7 +84,7 @@ TEST_F(BackupTest, BackupPathsWritesTheRowsValuesAsTheRegistryHoldsThem) {
 
     const String delphi64 = HkcuIde + L"\\Library\\Win64]\r\n\"Search Path\"=\"E:\\\\Ä\"\r\n";
     const String cpp32 = HkcuIde + L"\\C++\\Paths\\Win32]\r\n";
-    EXPECT_EQ(FileText(BackupFile()),
+    EXPECT_EQ(Utf16FileText(BackupFile()),
               Header + L"\r\n" + HkcuIde + L"\\Library\\Win32]\r\n\"Search Path\"=\"C:\\\\Lib;D:\\\\\\\"q\\\"\"\r\n" +
                   L"\r\n" + delphi64 + L"\r\n" + delphi64 +  // the Win64 and Win64x rows share the value
                   L"\r\n" + cpp32 + L"\"IncludePath\"=\"$(BDS)\\\\include\"\r\n" +
@@ -143,7 +114,7 @@ TEST_F(BackupTest, BackupBplsWritesEveryPackageKeyDepthFirst) {
 
     Form->btnBackupBPLs->Click();
 
-    EXPECT_EQ(FileText(BplsFile()),
+    EXPECT_EQ(Utf16FileText(BplsFile()),
               Header +                                                                                //
                   L"\r\n" + HkcuIde + L"\\Known IDE Packages]\r\n\"$(BDS)\\\\bin\\\\a.bpl\"=\"A package\"\r\n" +  //
                   L"\r\n" + HkcuIde + L"\\Known IDE Packages\\A]\r\n\"x\"=\"1\"\r\n" +                        //

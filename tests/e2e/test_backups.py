@@ -32,6 +32,17 @@ def reg_file(path: Path) -> dict[str, dict[str, e2e.RegValue]]:
     return e2e.parse_reg_export(text)
 
 
+def press_and_close_message(s: e2e.Session, chord: str, shot: str) -> None:
+    """Presses the main window's button by its mnemonic, keeps a screenshot of the completion
+    message and closes it with Enter."""
+    s.wait_window(TITLE, 30, active=True)
+    s.key(chord)
+    box = s.wait_window(BOX_TITLE, 30, active=True)
+    s.screenshot(shot, box)
+    s.key("Return")
+    s.wait_window_gone(BOX_TITLE, 30)
+
+
 class BackupsTest(unittest.TestCase):
     def test_both_backups_write_their_files_and_say_so(self):
         with e2e.Session("backups") as s:
@@ -44,23 +55,14 @@ class BackupsTest(unittest.TestCase):
             work = s.temp_dir / "work"
             work.mkdir()
             program = s.start(e2e.options.exe, cwd=work)
-            s.wait_window(TITLE, 60, active=True)
+            s.wait_window(TITLE, 60)
 
-            s.key("alt+b")
-            box = s.wait_window(BOX_TITLE, 30, active=True)
-            s.screenshot("backup_paths_message", box)
-            s.key("Return")
-            s.wait_window_gone(BOX_TITLE, 30)
+            press_and_close_message(s, "alt+b", "backup_paths_message")
             backup = reg_file(work / "Backup.reg")
             self.assertEqual(backup[LONG_IDE + r"\library\win32"],
                              {"Search Path": e2e.RegValue("REG_SZ", "C:\\Pfad ä\\lib;D:\\x")})
 
-            s.wait_window(TITLE, 30, active=True)
-            s.key("alt+k")
-            box = s.wait_window(BOX_TITLE, 30, active=True)
-            s.screenshot("backup_bpls_message", box)
-            s.key("Return")
-            s.wait_window_gone(BOX_TITLE, 30)
+            press_and_close_message(s, "alt+k", "backup_bpls_message")
             bpls = reg_file(work / "BPLs.reg")
             self.assertEqual(bpls[LONG_IDE + r"\known ide packages\delphi"], {
                 "": e2e.RegValue("REG_SZ", "default"),

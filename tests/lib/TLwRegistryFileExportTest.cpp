@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "RegistryFiles.h"
 #include "lib/TLwRegistryFile.h"
 #include "lib/TLwStringList.h"
 #include "lib/TLwTwoStringList.h"
@@ -58,17 +59,6 @@ std::string Utf16Bytes(const String& text) {
     return bytes;
 }
 
-// The file's text when it is UTF-16LE with its byte-order mark (the mark shown as U+FEFF).
-String FileText(const String& name) {
-    const std::string bytes = FileBytes(name);
-    std::wstring text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    }
-    EXPECT_EQ(Utf16Bytes(text), bytes) << "odd byte count";
-    return String(std::move(text));
-}
-
 void SeedString(const String& key, const String& name, const String& data, DWORD type = REG_SZ) {
     ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), type, data.c_str(),
                               static_cast<DWORD>((data.Length() + 1) * sizeof(wchar_t))),
@@ -82,32 +72,17 @@ void SeedKey(const String& key) {
     RegCloseKey(created);
 }
 
-// Gives the key a security descriptor whose DACL is null (everyone: all access) or empty
-// (nobody: no access; the owner can still change the DACL).
-void SetKeyDacl(const String& key, bool empty) {
-    HKEY opened = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, WRITE_DAC, &opened), ERROR_SUCCESS);
-    SECURITY_DESCRIPTOR descriptor;
-    InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
-    alignas(DWORD) unsigned char aclBuffer[64];
-    auto* acl = reinterpret_cast<PACL>(aclBuffer);
-    InitializeAcl(acl, sizeof aclBuffer, ACL_REVISION);
-    SetSecurityDescriptorDacl(&descriptor, TRUE, empty ? acl : nullptr, FALSE);
-    EXPECT_EQ(RegSetKeySecurity(opened, DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
-    RegCloseKey(opened);
-}
-
 class TLwRegistryFileExportTest : public ::testing::Test {
 protected:
     void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, TestRoot.c_str()); }
     void TearDown() override {
-        if (!FLockedKey.IsEmpty()) SetKeyDacl(FLockedKey, false);
+        if (!FLockedKey.IsEmpty()) SetKeyAccess(FLockedKey, TKeyAccess::All);
         RegDeleteTreeW(HKEY_CURRENT_USER, TestRoot.c_str());
         RegDeleteKeyW(HKEY_CURRENT_USER, TestRoot.c_str());
     }
     void LockKey(const String& key) {
         FLockedKey = key;
-        SetKeyDacl(key, true);
+        SetKeyAccess(key, TKeyAccess::None);
     }
 
     TExportFolder Folder;
@@ -179,7 +154,7 @@ TEST_F(TLwRegistryFileExportTest, ExportValuesWritesOneBlockPerPairOfAnExistingK
               0);
 
     const String key = L"\r\n[HKEY_CURRENT_USER\\" + a + L"]\r\n";
-    EXPECT_EQ(FileText(target),
+    EXPECT_EQ(Utf16FileText(target.str()),
               Header + key + L"\"C:\\\\x\\\\a.bpl\"=\"A \\\"package\\\" in C:\\\\x\"\r\n" +  //
                   key + L"@=\"default\"\r\n" +                                            //
                   key + L"\"Expand\"=hex(2):25,00,41,00,25,00,5c,00,ac,20,00,00\r\n" +    //
@@ -198,7 +173,7 @@ TEST_F(TLwRegistryFileExportTest, HexDataWrapsAsTheRegistryEditorWritesIt) {
 
     file.ExportValues(*Pairs({{key, L"E"}}), target);
 
-    EXPECT_EQ(FileText(target), Header + L"\r\n[HKEY_CURRENT_USER\\" + key + L"]\r\n" +
+    EXPECT_EQ(Utf16FileText(target.str()), Header + L"\r\n[HKEY_CURRENT_USER\\" + key + L"]\r\n" +
                                     L"\"E\"=hex(2):25,00,53,00,79,00,73,00,74,00,65,00,6d,00,52,00,6f,00,6f,00,74,00,\\\r\n"
                                     L"  25,00,00,00\r\n");
 }
@@ -232,7 +207,7 @@ TEST_F(TLwRegistryFileExportTest, ExportKeysWritesEveryValueOfEachKeyWithoutItsS
 
     EXPECT_EQ(file.ExportKeys(*Keys({a, TestRoot + L"\\Missing", empty}), target), 0);
 
-    EXPECT_EQ(FileText(target), Header + L"\r\n[HKEY_CURRENT_USER\\" + a + L"]\r\n" +
+    EXPECT_EQ(Utf16FileText(target.str()), Header + L"\r\n[HKEY_CURRENT_USER\\" + a + L"]\r\n" +
                                     L"@=\"d\"\r\n\"one\"=\"1\"\r\n\"two\"=hex(2):25,00,32,00,25,00,00,00\r\n" +
                                     L"\r\n[HKEY_CURRENT_USER\\" + empty + L"]\r\n");
 }
@@ -252,8 +227,8 @@ TEST_F(TLwRegistryFileExportTest, AKeyThatDoesNotOpenGivesItsCommentLineAndTheEx
 
     const String expected = Header + L"\r\n[HKEY_CURRENT_USER\\" + locked + L"]\r\n;Open for read with error in key:" +
                             locked + L"\r\n\r\n[HKEY_CURRENT_USER\\" + next + L"]\r\n\"v\"=\"seen\"\r\n";
-    EXPECT_EQ(FileText(values), expected);
-    EXPECT_EQ(FileText(keys), expected);
+    EXPECT_EQ(Utf16FileText(values.str()), expected);
+    EXPECT_EQ(Utf16FileText(keys.str()), expected);
 }
 
 TEST_F(TLwRegistryFileExportTest, ARootKeyOfNoPredefinedKindIsNamedNoDefined) {
@@ -267,7 +242,7 @@ TEST_F(TLwRegistryFileExportTest, ARootKeyOfNoPredefinedKindIsNamedNoDefined) {
     Registry.SetRootKey(HKEY_CURRENT_USER);
     RegCloseKey(base);
 
-    EXPECT_EQ(FileText(target), Header + L"\r\n[NO DEFINED\\A]\r\n\"v\"=\"1\"\r\n");
+    EXPECT_EQ(Utf16FileText(target.str()), Header + L"\r\n[NO DEFINED\\A]\r\n\"v\"=\"1\"\r\n");
 }
 
 TEST_F(TLwRegistryFileExportTest, AFailedExportLeavesThePreviousFileAsItWas) {
@@ -291,7 +266,7 @@ TEST_F(TLwRegistryFileExportTest, AFailedExportLeavesThePreviousFileAsItWas) {
 
     // A complete export replaces the old file whole.
     file.ExportValues(*Pairs({{a, L"a"}}), target);
-    EXPECT_EQ(FileText(target), Header + L"\r\n[HKEY_CURRENT_USER\\" + a + L"]\r\n\"a\"=\"text\"\r\n");
+    EXPECT_EQ(Utf16FileText(target.str()), Header + L"\r\n[HKEY_CURRENT_USER\\" + a + L"]\r\n\"a\"=\"text\"\r\n");
 }
 
 TEST_F(TLwRegistryFileExportTest, AFileThatCannotBeWrittenRaisesTheCreateError) {
