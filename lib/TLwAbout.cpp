@@ -11,8 +11,7 @@ namespace {
 
 // A label at (x, y) that sizes itself to its one line of text.
 TkrLabel* AddAutoSizedLabel(TForm& form, float x, float y, const String& text) {
-    auto* label = new TkrLabel(&form);
-    label->SetParent(&form);
+    auto* label = form.Add<TkrLabel>();
     label->Position().SetPoint({x, y});
     label->SetAutoSize(true);
     label->TextSettings().SetWordWrap(false);
@@ -22,8 +21,7 @@ TkrLabel* AddAutoSizedLabel(TForm& form, float x, float y, const String& text) {
 
 // A link: blue, underlined, left-aligned text of the given width, then sized to its text.
 TkrText* AddLink(TForm& form, float x, float y, float width, const String& text, TNotifyEvent onClick) {
-    auto* link = new TkrText(&form);
-    link->SetParent(&form);
+    auto* link = form.Add<TkrText>();
     link->Position().SetPoint({x, y});
     link->SetWidth(width);
     link->SetText(text);
@@ -59,13 +57,11 @@ void TLwAbout::BuildForm() {
     form.SetHeight(250);
     form.SetWidth(400);
 
-    auto* picture = new TkrImage(&form);
-    picture->SetParent(&form);
+    auto* picture = form.Add<TkrImage>();
     picture->SetBounds(7, 31, 105, 105);
     picture->SetBitmap(FImageList ? FImageList->Bitmap({105, 105}, FImageIndex) : nullptr);
 
-    auto* product = new TkrLabel(&form);
-    product->SetParent(&form);
+    auto* product = form.Add<TkrLabel>();
     product->Position().SetPoint({122, 28});
     product->SetWidth(240);
     product->SetAutoSize(false);
@@ -78,8 +74,7 @@ void TLwAbout::BuildForm() {
     AddAutoSizedLabel(form, 122, 110, L"E-Mail:");
     AddLink(form, 220, 110, 100, FInfo->GetEMail(), TNotifyEvent(this, &TLwAbout::MailClick));
 
-    auto* webPageLabel = new TkrLabel(&form);
-    webPageLabel->SetParent(&form);
+    auto* webPageLabel = form.Add<TkrLabel>();
     webPageLabel->Position().SetPoint({122, 128});
     webPageLabel->SetWidth(62);
     webPageLabel->SetText(L"Web Page:");
@@ -87,8 +82,7 @@ void TLwAbout::BuildForm() {
     TkrText* webPage = AddLink(form, 220, 128, 138, FInfo->GetWebPage(), TNotifyEvent(this, &TLwAbout::WebPageClick));
     webPage->SetHeight(19);
 
-    auto* close = new TkrButton(&form);
-    close->SetParent(&form);
+    auto* close = form.Add<TkrButton>();
     close->Position().SetPoint({154, 175});
     close->SetWidth(75);
     close->SetText(L"&Close");

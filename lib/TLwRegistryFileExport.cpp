@@ -1,6 +1,5 @@
 // TLwRegistryFile's ".reg" exporters.
-#include <windows.h>
-
+#include <cstdint>
 #include <functional>
 
 #include "lib/RegExportLines.h"
@@ -9,21 +8,10 @@
 #include "lib/TLwTwoStringList.h"
 #include "rtl/Encoding.h"
 #include "rtl/ReplacingFile.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/StreamWriter.h"
 
 namespace {
-
-// Closes the registry object's open key when the block leaves, by return or by exception.
-class OpenKeyCloser {
-public:
-    explicit OpenKeyCloser(TRegistry& registry) : FRegistry(registry) {}
-    OpenKeyCloser(const OpenKeyCloser&) = delete;
-    OpenKeyCloser& operator=(const OpenKeyCloser&) = delete;
-    ~OpenKeyCloser() { FRegistry.CloseKey(); }
-
-private:
-    TRegistry& FRegistry;
-};
 
 const wchar_t* const OpenErrorLine = L";Open for read with error in key:";
 
@@ -48,7 +36,7 @@ void ExportBlocks(TRegistry& registry, const String& fileName, int count,
             writer.WriteLine(OpenErrorLine + keyPath);
             continue;
         }
-        OpenKeyCloser closer(registry);
+        const auto closeKey = ScopeExit([&registry] { registry.CloseKey(); });
         writeValues(writer, i);
     }
     writer.Close();
@@ -58,24 +46,26 @@ void ExportBlocks(TRegistry& registry, const String& fileName, int count,
 }  // namespace
 
 String TLwRegistryFile::RootKeyName(HKEY rootKey) {
+    // The predefined root keys are these 32-bit values, sign-extended to the pointer width.
     struct TRootKey {
-        HKEY Key;
+        std::uint32_t Value;
         const wchar_t* Name;
     };
     static const TRootKey RootKeys[] = {
-        {HKEY_CLASSES_ROOT, L"HKEY_CLASSES_ROOT"},
-        {HKEY_CURRENT_USER, L"HKEY_CURRENT_USER"},
-        {HKEY_LOCAL_MACHINE, L"HKEY_LOCAL_MACHINE"},
-        {HKEY_USERS, L"HKEY_USERS"},
-        {HKEY_PERFORMANCE_DATA, L"HKEY_PERFORMANCE_DATA"},
-        {HKEY_CURRENT_CONFIG, L"HKEY_CURRENT_CONFIG"},
-        {HKEY_DYN_DATA, L"HKEY_DYN_DATA"},
-        {HKEY_CURRENT_USER_LOCAL_SETTINGS, L"HKEY_CURRENT_USER_LOCAL_SETTINGS"},
-        {HKEY_PERFORMANCE_TEXT, L"HKEY_PERFORMANCE_TEXT"},
-        {HKEY_PERFORMANCE_NLSTEXT, L"HKEY_PERFORMANCE_NLSTEXT"},
+        {0x80000000, L"HKEY_CLASSES_ROOT"},
+        {0x80000001, L"HKEY_CURRENT_USER"},
+        {0x80000002, L"HKEY_LOCAL_MACHINE"},
+        {0x80000003, L"HKEY_USERS"},
+        {0x80000004, L"HKEY_PERFORMANCE_DATA"},
+        {0x80000005, L"HKEY_CURRENT_CONFIG"},
+        {0x80000006, L"HKEY_DYN_DATA"},
+        {0x80000007, L"HKEY_CURRENT_USER_LOCAL_SETTINGS"},
+        {0x80000050, L"HKEY_PERFORMANCE_TEXT"},
+        {0x80000060, L"HKEY_PERFORMANCE_NLSTEXT"},
     };
     for (const TRootKey& root : RootKeys) {
-        if (root.Key == rootKey) return root.Name;
+        const auto handle = static_cast<std::intptr_t>(static_cast<std::int32_t>(root.Value));
+        if (reinterpret_cast<HKEY>(handle) == rootKey) return root.Name;
     }
     return L"NO DEFINED";
 }

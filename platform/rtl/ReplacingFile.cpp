@@ -8,7 +8,7 @@
 namespace {
 
 [[noreturn]] void RaiseCreateError(const String& fileName, DWORD error) {
-    throw EFCreateError(FormatText(L"Cannot create file \"%s\". %s", {fileName, SysErrorMessage(error)}));
+    RaiseSystemError<EFCreateError>(error, L"Cannot create file \"%s\". %s", {fileName});
 }
 
 // The folder part of a file name, "." when it has none.

@@ -8,7 +8,7 @@
 #include "MainWindowTest.h"
 #include "RegistryFiles.h"
 #include "fmx/TLabel.h"
-#include "rtl/FileHandle.h"
+#include "rtl/UniqueHandle.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ DWORD ImportWithRegedit(const std::filesystem::path& file) {
         ADD_FAILURE() << "regedit did not start: " << GetLastError();
         return ~0u;
     }
-    FileHandle processHandle(process.hProcess);
-    FileHandle threadHandle(process.hThread);
+    TProcessHandle processHandle(process.hProcess);
+    TProcessHandle threadHandle(process.hThread);
     EXPECT_EQ(WaitForSingleObject(processHandle.get(), 60000), WAIT_OBJECT_0);
     DWORD exitCode = ~0u;
     GetExitCodeProcess(processHandle.get(), &exitCode);

@@ -16,7 +16,7 @@
 #include "app/TForm1.h"
 #include "fmx/Forms.h"
 #include "rtl/Environment.h"
-#include "rtl/FileHandle.h"
+#include "rtl/UniqueHandle.h"
 #include "rtl/FileSystem.h"
 
 namespace {
@@ -67,8 +67,8 @@ double TimeProcess(std::wstring command) {
         std::fprintf(stderr, "could not start %ls\n", command.c_str());
         return -1;
     }
-    FileHandle processHandle(process.hProcess);
-    FileHandle threadHandle(process.hThread);
+    TProcessHandle processHandle(process.hProcess);
+    TProcessHandle threadHandle(process.hThread);
     WaitForSingleObject(processHandle.get(), INFINITE);
     return Milliseconds(std::chrono::steady_clock::now() - start);
 }
