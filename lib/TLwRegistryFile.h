@@ -7,6 +7,8 @@
 #include "rtl/Registry.h"
 #include "rtl/String.h"
 
+class TLwTree;
+
 class TLwRegistryFile {
 public:
     // Leaves the registry object empty: no operation may be called on such an object.
@@ -24,6 +26,12 @@ public:
     // missing. 0 written, -1 when the key can be neither opened nor created. A write that the
     // registry refuses raises the registry's error; the key is closed on that path too.
     int WriteStringValue(String keyPath, String valueName, String valueText);
+
+    // A new tree of the key's values and subkeys, read with registry objects of its own (read
+    // access): the key's value names, then its subkey names, are the roots; below each subkey
+    // node hang that subkey's values and subkeys the same way. A key that does not open adds
+    // nothing at its level. The caller owns the tree.
+    std::unique_ptr<TLwTree> KeyToTree(HKEY rootKey, String keyPath) const;
 
 private:
     TRegistry* FRegistry = nullptr;
