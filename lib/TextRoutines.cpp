@@ -117,6 +117,23 @@ bool ContainsDot(String text) { return ContainsChar(text, L'.'); }
 
 bool IsEmptyText(String text) { return text == String(); }
 
+bool HasCharWithoutSpaceBefore(String text, wchar_t character) {
+    const std::wstring& s = text.str();
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == character && (i == 0 || s[i - 1] != Blank)) return true;
+    }
+    return false;
+}
+
+bool HasSpaceWithoutCharBefore(String text, wchar_t character) {
+    if (character == Blank) return false;
+    const std::wstring& s = text.str();
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == Blank && (i == 0 || s[i - 1] != character)) return true;
+    }
+    return false;
+}
+
 String SentenceCase(String text) {
     std::wstring s = text.str();
     for (size_t i = 0; i < s.size(); ++i) s[i] = i == 0 ? ToUpperLetter(s[i]) : ToLowerLetter(s[i]);

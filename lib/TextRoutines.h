@@ -25,6 +25,11 @@ bool ContainsChar(String text, wchar_t character);
 bool ContainsUnderscore(String text);
 bool ContainsDot(String text);
 bool IsEmptyText(String text);
+// Some occurrence of the character not directly after a blank (position 1 counts as not).
+bool HasCharWithoutSpaceBefore(String text, wchar_t character);
+// Some blank not directly after the character (position 1 counts as not); false when the
+// character is the blank itself.
+bool HasSpaceWithoutCharBefore(String text, wchar_t character);
 
 // Case conversions: a new text of the same length.
 String SentenceCase(String text);

@@ -46,6 +46,14 @@ TEST(TextRoutines, Tests) {
         {"ContainsDot", ContainsDot(L"ab"), false},
         {"IsEmptyText of the empty text", IsEmptyText(L""), true},
         {"IsEmptyText of a blank", IsEmptyText(L" "), false},
+        {"HasCharWithoutSpaceBefore", HasCharWithoutSpaceBefore(L"a,b", L','), true},
+        {"HasCharWithoutSpaceBefore with the blank", HasCharWithoutSpaceBefore(L"a ,b", L','), false},
+        {"HasCharWithoutSpaceBefore at the start", HasCharWithoutSpaceBefore(L",a", L','), true},
+        {"HasCharWithoutSpaceBefore of the empty text", HasCharWithoutSpaceBefore(L"", L','), false},
+        {"HasSpaceWithoutCharBefore with the character", HasSpaceWithoutCharBefore(L"a, b", L','), false},
+        {"HasSpaceWithoutCharBefore", HasSpaceWithoutCharBefore(L"a b", L','), true},
+        {"HasSpaceWithoutCharBefore at the start", HasSpaceWithoutCharBefore(L" a", L','), true},
+        {"HasSpaceWithoutCharBefore of the blank", HasSpaceWithoutCharBefore(L"a  b", L' '), false},
     };
     for (const auto& c : cases) EXPECT_EQ(c.Result, c.Expected) << c.Name;
 }
