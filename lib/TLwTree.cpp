@@ -98,6 +98,7 @@ int TLwTree::Clear() {
     }
     FFirstNode = FLastNode = FLastRoot = nullptr;
     FNodeCount = 0;
+    FRootCount = 0;
     *FCursorCache = {};
     return 0;
 }
