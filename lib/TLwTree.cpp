@@ -105,17 +105,7 @@ int TLwTree::Clear() {
 
 stTreeNode* TLwTree::NodeAt(int index) const {
     if (index < 0 || index >= FNodeCount) return nullptr;
-    int position = FCursorCache->Index;
-    stTreeNode* node = FCursorCache->Node;
-    while (node && position < index) {
-        node = node->NextNode;
-        ++position;
-    }
-    while (node && position > index) {
-        node = node->PrevNode;
-        --position;
-    }
-    return node;
+    return WalkFromCursor(*FCursorCache, index, &stTreeNode::NextNode, &stTreeNode::PrevNode);
 }
 
 std::unique_ptr<TLwList> TLwTree::CollectData() const {

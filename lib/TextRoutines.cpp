@@ -269,20 +269,27 @@ int CollapseSpaces(String text, String& result) {
     return ran ? 0 : -1;
 }
 
-int InsertCharBefore(String text, wchar_t c, wchar_t e, String& result) {
+namespace {
+
+// The insertions of one walk into the result; -1 for the empty text or when nothing qualifies.
+int InsertChars(int (*walk)(const String&, wchar_t, wchar_t, std::wstring*), const String& text, wchar_t c, wchar_t e,
+                String& result) {
     std::wstring output;
-    if (text.IsEmpty() || WithCharBefore(text, c, e, &output) == 0) return -1;
+    if (text.IsEmpty() || walk(text, c, e, &output) == 0) return -1;
     result = String(std::move(output));
     return 0;
+}
+
+}  // namespace
+
+int InsertCharBefore(String text, wchar_t c, wchar_t e, String& result) {
+    return InsertChars(WithCharBefore, text, c, e, result);
 }
 
 int InsertSpaceBefore(String text, wchar_t e, String& result) { return InsertCharBefore(text, Blank, e, result); }
 
 int InsertCharAfter(String text, wchar_t c, wchar_t e, String& result) {
-    std::wstring output;
-    if (text.IsEmpty() || WithCharAfter(text, c, e, &output) == 0) return -1;
-    result = String(std::move(output));
-    return 0;
+    return InsertChars(WithCharAfter, text, c, e, result);
 }
 
 int InsertSpaceAfter(String text, wchar_t e, String& result) { return InsertCharAfter(text, Blank, e, result); }
