@@ -7,10 +7,10 @@
 #include "rtl/CommandLine.h"
 #include "rtl/Encoding.h"
 #include "rtl/Exception.h"
-#include "rtl/FileHandle.h"
 #include "rtl/FileNames.h"
 #include "rtl/Path.h"
 #include "rtl/TStrings.h"
+#include "rtl/UniqueHandle.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ bool StartHidden(const String& scriptPath) {
                         &started)) {
         return false;
     }
-    const FileHandle process(started.hProcess);
-    const FileHandle thread(started.hThread);
+    const TProcessHandle process(started.hProcess);
+    const TProcessHandle thread(started.hThread);
     return true;
 }
 

@@ -1,5 +1,3 @@
-#include <windows.h>
-
 #include "lib/TLwRegistryFile.h"
 #include "lib/TLwTree.h"
 #include "rtl/TStrings.h"
@@ -14,7 +12,7 @@ stTreeNode* AddNameNode(TLwTree& tree, stTreeNode* parent, const String& name) {
 // One level: the key's values, then each subkey with its own level below its node. Each level
 // opens its key with a registry object of its own, closed when the level is done.
 void AddKeyLevel(TLwTree& tree, HKEY rootKey, const String& keyPath, stTreeNode* parent) {
-    TRegistry registry(KEY_READ);
+    TRegistry registry(RegistryReadAccess);
     registry.SetRootKey(rootKey);
     if (!registry.OpenKey(keyPath, false)) return;
     TStringList names;

@@ -1,13 +1,13 @@
 #include "fmx/TOpenDialog.h"
 
 #include "fmx/PlatformServices.h"
-#include "fmx/Published.h"
 
 FMX_PUBLISHED(TOpenDialog) {
+    using C = TOpenDialog;
     return {
-        Property(L"Title", &TOpenDialog::Title, &TOpenDialog::SetTitle).Default(String()),
-        Property(L"InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir).Default(String()),
-        Property(L"FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName).Default(String()),
+        Property(L"FileName", &C::FileName, &C::SetFileName).Default(),
+        Property(L"InitialDir", &C::InitialDir, &C::SetInitialDir).Default(),
+        Property(L"Title", &C::Title, &C::SetTitle).Default(),
     };
 }
 

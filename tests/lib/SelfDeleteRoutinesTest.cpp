@@ -13,10 +13,10 @@
 #include "rtl/CommandLine.h"
 #include "rtl/Encoding.h"
 #include "rtl/Environment.h"
-#include "rtl/FileHandle.h"
 #include "rtl/FileNames.h"
 #include "rtl/FileSystem.h"
 #include "rtl/TStrings.h"
+#include "rtl/UniqueHandle.h"
 
 namespace {
 
@@ -142,9 +142,9 @@ TEST(SelfDeleteRoutines, TheScriptRemovesTheFilesTheFoldersAndItself) {
     // The child's own output goes to a log beside it, not into this program's output.
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     const String logName = folder / L"child.log";
-    const FileHandle log(CreateFileW(logName.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_ALWAYS,
+    const TFileHandle log(CreateFileW(logName.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_ALWAYS,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(log.IsValid());
+    ASSERT_TRUE(log);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -154,8 +154,8 @@ TEST(SelfDeleteRoutines, TheScriptRemovesTheFilesTheFoldersAndItself) {
     PROCESS_INFORMATION started{};
     ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                                &started));
-    const FileHandle process(started.hProcess);
-    const FileHandle thread(started.hThread);
+    const TProcessHandle process(started.hProcess);
+    const TProcessHandle thread(started.hThread);
     UnsetEnvVar(L"CORVANTA_SELFDELETE_FILES");
     UnsetEnvVar(L"CORVANTA_SELFDELETE_FOLDERS");
     ASSERT_EQ(WaitForSingleObject(process.get(), 60000), WAIT_OBJECT_0);
@@ -188,9 +188,9 @@ TEST(SelfDeleteRoutines, TheWaitGivesUpOnAFileThatNeverGoes) {
     WriteFileBytes(loose, AsciiBytes("x"));
     std::filesystem::create_directories(tree.str());
     // Held open without delete sharing for the whole run, as a running program holds its files.
-    const FileHandle holder(
+    const TFileHandle holder(
         CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(holder.IsValid());
+    ASSERT_TRUE(holder);
     const String script = folder / L"selfbat.bat";
     TStringList files, folders, lines;
     Fill(files, {locked.c_str(), loose.c_str()});
@@ -204,8 +204,8 @@ TEST(SelfDeleteRoutines, TheWaitGivesUpOnAFileThatNeverGoes) {
     PROCESS_INFORMATION started{};
     ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
                                &startup, &started));
-    const FileHandle process(started.hProcess);
-    const FileHandle thread(started.hThread);
+    const TProcessHandle process(started.hProcess);
+    const TProcessHandle thread(started.hThread);
     const DWORD start = GetTickCount();
     ASSERT_EQ(WaitForSingleObject(process.get(), 60000), WAIT_OBJECT_0) << "the script did not give up";
     std::cout << "gave up after " << GetTickCount() - start << " ms\n";
