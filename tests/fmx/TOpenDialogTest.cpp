@@ -1,26 +1,10 @@
 // TOpenDialog in folder mode through a stand-in dialog service.
 #include <gtest/gtest.h>
 
-#include "fmx/PlatformServices.h"
+#include <optional>
+
+#include "StandInServices.h"
 #include "fmx/TOpenDialog.h"
-
-namespace {
-
-class TRecordingDialogService : public IFMXDialogService {
-public:
-    const wchar_t* Answer = nullptr;  // none: the user cancels
-    String Title, InitialFolder;
-
-    bool SelectFolder(const String& title, const String& initialFolder, String& folder) override {
-        Title = title;
-        InitialFolder = initialFolder;
-        if (!Answer) return false;
-        folder = Answer;
-        return true;
-    }
-};
-
-}  // namespace
 
 TEST(TOpenDialog, ExecuteHandsTitleAndFolderToTheServiceAndKeepsTheChoice) {
     struct TCase {
@@ -36,9 +20,10 @@ TEST(TOpenDialog, ExecuteHandsTitleAndFolderToTheServiceAndKeepsTheChoice) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TRecordingDialogService service;
+        TStandInDialogService service;
         service.Answer = c.Answer;
-        if (c.Registered) TPlatformServices::Current().AddPlatformService<IFMXDialogService>(&service);
+        std::optional<TServiceScope<IFMXDialogService>> scope;
+        if (c.Registered) scope.emplace(&service);
         TOpenDialog dialog(nullptr);
         dialog.SetTitle(L"Pick");
         dialog.SetInitialDir(L"C:\\start");
@@ -46,7 +31,6 @@ TEST(TOpenDialog, ExecuteHandsTitleAndFolderToTheServiceAndKeepsTheChoice) {
 
         EXPECT_EQ(dialog.Execute(), c.Executed);
 
-        TPlatformServices::Current().RemovePlatformService<IFMXDialogService>();
         EXPECT_EQ(dialog.FileName(), String(c.FileName));
         if (c.Registered) {
             EXPECT_EQ(service.Title, String(L"Pick"));

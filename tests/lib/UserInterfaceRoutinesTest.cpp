@@ -1,46 +1,13 @@
 // The folder picker and clipboard routines through stand-in platform services.
 #include <gtest/gtest.h>
 
-#include "fmx/PlatformServices.h"
+#include "StandInServices.h"
 #include "fmx/TTreeView.h"
 #include "lib/UserInterfaceRoutines.h"
 
-namespace {
-
-class TFakeDialogService : public IFMXDialogService {
-public:
-    bool Choose = true;
-    String Title, InitialFolder;
-
-    bool SelectFolder(const String& title, const String& initialFolder, String& folder) override {
-        Title = title;
-        InitialFolder = initialFolder;
-        if (Choose) folder = L"D:\\chosen";
-        return Choose;
-    }
-};
-
-class TFakeClipboard : public IFMXClipboardService {
-public:
-    String Text = L"empty";
-    String GetClipboard() override { return Text; }
-    void SetClipboard(const String& text) override { Text = text; }
-};
-
-// Registers a service for the length of a test.
-template <class I>
-class TServiceScope {
-public:
-    explicit TServiceScope(I* service) { TPlatformServices::Current().AddPlatformService<I>(service); }
-    ~TServiceScope() { TPlatformServices::Current().RemovePlatformService<I>(); }
-    TServiceScope(const TServiceScope&) = delete;
-    TServiceScope& operator=(const TServiceScope&) = delete;
-};
-
-}  // namespace
-
 TEST(UserInterfaceRoutines, SelectFolderGivesTheChosenFolder) {
-    TFakeDialogService dialogs;
+    TStandInDialogService dialogs;
+    dialogs.Answer = L"D:\\chosen";
     const TServiceScope<IFMXDialogService> scope(&dialogs);
     String folder = L"C:\\old";
 
@@ -52,8 +19,7 @@ TEST(UserInterfaceRoutines, SelectFolderGivesTheChosenFolder) {
 }
 
 TEST(UserInterfaceRoutines, SelectFolderCancelledEmptiesTheFolder) {
-    TFakeDialogService dialogs;
-    dialogs.Choose = false;
+    TStandInDialogService dialogs;
     const TServiceScope<IFMXDialogService> scope(&dialogs);
     String folder = L"C:\\old";
     EXPECT_EQ(SelectFolder(L"Pick", L"C:\\", folder), -1);
@@ -68,7 +34,7 @@ TEST(UserInterfaceRoutines, WithoutTheServicesNothingChanges) {
 }
 
 TEST(UserInterfaceRoutines, CopyTextToClipboardPutsTheText) {
-    TFakeClipboard clipboard;
+    TStandInClipboard clipboard;
     const TServiceScope<IFMXClipboardService> scope(&clipboard);
     EXPECT_EQ(CopyTextToClipboard(L"C:\\Lib;D:\\x"), 0);
     EXPECT_EQ(clipboard.Text, String(L"C:\\Lib;D:\\x"));
