@@ -82,7 +82,8 @@ bool StartHidden(const String& scriptPath) {
 
 }  // namespace
 
-String SelfDeleteScriptPath() { return ExtractFileDir(ParamStr(0)) + L"\\selfbat.bat"; }
+// ExtractFilePath keeps the final backslash, also of a drive root (C:\ gives C:\selfbat.bat).
+String SelfDeleteScriptPath() { return ExtractFilePath(ParamStr(0)) + L"selfbat.bat"; }
 
 bool BuildSelfDeleteScript(const TStrings& files, const TStrings& folders, const String& scriptPath, TStrings& lines,
                            int maxPasses) {

@@ -85,7 +85,8 @@ TEST(SelfDeleteRoutines, ARelativeFolderIsRemovedFromItsFullParent) {
 
 TEST(SelfDeleteRoutines, ARefusedEntryWritesAndStartsNothing) {
     const String script = SelfDeleteScriptPath();
-    EXPECT_EQ(script, ExtractFileDir(ParamStr(0)) + L"\\selfbat.bat");
+    EXPECT_EQ(script, String((std::filesystem::path(ParamStr(0).str()).parent_path() / L"selfbat.bat").wstring()));
+    EXPECT_EQ(script.Pos(L"\\\\"), 0);
     DeleteFileW(script.c_str());
     TStringList files, folders;
     files.Add(L"C:\\a\r\nb");
