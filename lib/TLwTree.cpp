@@ -6,6 +6,7 @@
 #include "controls/tkrtreeviewitem_class.h"
 #include "fmx/TTreeView.h"
 #include "lib/TLwList.h"
+#include "rtl/ScopeExit.h"
 
 TLwTree::TLwTree() : FCursorCache(std::make_unique<stListCursor<stTreeNode>>()) {}
 
@@ -140,6 +141,7 @@ TTreeView* TLwTree::FillTreeView(TTreeView* treeView) const {
         TTreeViewItem* ParentItem;
     };
     std::vector<TPending> pending;
+    const TUpdateScope<TTreeView> update(*treeView);  // one redraw for the whole fill
     if (FFirstNode) pending.push_back({FFirstNode, nullptr});
     while (!pending.empty()) {
         TPending& top = pending.back();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "ListProbe.h"
@@ -206,15 +207,30 @@ TEST(TLwTree, FillsATreeViewWithNestedItems) {
     Child(tree, a, 'B');
     Child(tree, Child(tree, a, 'C'), 'E');
     Root(tree, 'D');
-    TTreeView view(nullptr);
+    // On the heap, as framework objects live: their delete tells the children first.
+    const auto view = std::make_unique<TTreeView>(nullptr);
 
-    EXPECT_EQ(tree.FillTreeView(&view), &view);
+    EXPECT_EQ(tree.FillTreeView(view.get()), view.get());
 
-    EXPECT_EQ(Items(view), "A(B C(E)) D");
-    EXPECT_EQ(view.Items(0)->Owner(), nullptr);
-    EXPECT_EQ(view.Items(0)->Items(1)->Owner(), view.Items(0));
-    EXPECT_EQ(TLwTree().FillTreeView(&view), &view);  // an empty tree adds nothing
-    EXPECT_EQ(view.Count(), 2);
+    EXPECT_EQ(Items(*view), "A(B C(E)) D");
+    EXPECT_EQ(view->Items(0)->Owner(), nullptr);
+    EXPECT_EQ(view->Items(0)->Items(1)->Owner(), view->Items(0));
+    EXPECT_EQ(TLwTree().FillTreeView(view.get()), view.get());  // an empty tree adds nothing
+    EXPECT_EQ(view->Count(), 2);
+}
+
+TEST(TLwTree, FillsATreeViewWithTenThousandNodes) {
+    TLwTree tree;
+    for (int i = 0; i < 5000; ++i) Child(tree, Root(tree, 'a'), 'b');
+    const auto view = std::make_unique<TTreeView>(nullptr);
+    const DWORD start = GetTickCount();
+
+    tree.FillTreeView(view.get());
+
+    std::cout << "filled in " << GetTickCount() - start << " ms\n";
+    ASSERT_EQ(view->Count(), 5000);
+    EXPECT_EQ(view->Items(4999)->Count(), 1);
+    EXPECT_FALSE(view->IsUpdating());
 }
 
 TEST(TLwTree, NodeCloneCopiesAndResetClears) {
