@@ -9,6 +9,7 @@
 
 class TLwStringList;
 class TLwTwoStringList;
+class TLwTree;
 
 class TLwRegistryFile {
 public:
@@ -42,6 +43,12 @@ public:
     int ExportValues(const TLwTwoStringList& pairs, String fileName);
     // One block per key path with every value of the key (subkeys are not visited).
     int ExportKeys(const TLwStringList& keys, String fileName);
+
+    // A new tree of the key's values and subkeys, read with registry objects of its own (read
+    // access): the key's value names, then its subkey names, are the roots; below each subkey
+    // node hang that subkey's values and subkeys the same way. A key that does not open adds
+    // nothing at its level. The caller owns the tree.
+    std::unique_ptr<TLwTree> KeyToTree(HKEY rootKey, String keyPath) const;
 
 private:
     TRegistry* FRegistry = nullptr;

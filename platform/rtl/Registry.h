@@ -15,6 +15,9 @@
 
 class TStrings;
 
+// windows.h's access rights, for the code that does not include it.
+constexpr unsigned RegistryReadAccess = 0x20019;  // KEY_READ
+
 enum class TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
 // One value of a key as GetValues lists it: for REG_SZ and REG_EXPAND_SZ the text as ReadString
