@@ -129,6 +129,7 @@ void TForm1::BindLayout() {
     BindHandler(L"actionExitExecute", &TForm1::actionExitExecute);
     BindHandler(L"btnClearMemoClick", &TForm1::btnClearMemoClick);
     BindHandler(L"btnExitClick", &TForm1::btnExitClick);
+    BindHandler(L"btnBPLsClick", &TForm1::btnBPLsClick);
 }
 
 void TForm1::FormCreate(TObject*) {

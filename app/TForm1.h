@@ -148,6 +148,8 @@ public:
     // Handlers that no layout binds: the memo's clear, and closing the window.
     void btnClearMemoClick(TObject* sender);
     void btnExitClick(TObject* sender);
+    // "B&PLs": shows the package-list window modally and frees it when it closes.
+    void btnBPLsClick(TObject* sender);
 
 private:
     void BindLayout();
