@@ -2,6 +2,8 @@
 // model's items, selection and check states show, deferred inside an update bracket.
 #include "NativeFixture.h"
 
+#include <functional>
+
 class ListBoxTest : public NativeTest {
 protected:
     ListBoxTest() {
@@ -223,4 +225,71 @@ TEST_F(TreeViewTest, ItemsThatComeAndGoFollowTheModel) {
               L"a.bpl");
     Tree->Clear();
     EXPECT_EQ(TreeView_GetCount(Native(*Tree)), 0u);
+}
+
+static int TreeItemCountOf(const TFmxObject& parent) {
+    const auto* item = dynamic_cast<const TTreeViewItem*>(&parent);
+    const int count = item ? item->Count() : static_cast<const TTreeView&>(parent).Count();
+    int total = count;
+    for (int i = 0; i < count; ++i) {
+        total += TreeItemCountOf(item ? *item->Items(i) : *static_cast<const TTreeView&>(parent).Items(i));
+    }
+    return total;
+}
+
+TEST_F(TreeViewTest, ChangesInsideAnUpdateShowWhenItEnds) {
+    // The native tree as text: items in order, children in brackets, "*" ticked, "+" highlighted.
+    const std::function<std::wstring(HTREEITEM)> shape = [&](HTREEITEM first) {
+        std::wstring text;
+        for (HTREEITEM item = first; item; item = TreeView_GetNextSibling(Native(*Tree), item)) {
+            text += NativeText(item);
+            const UINT state = TreeView_GetItemState(Native(*Tree), item, TVIS_STATEIMAGEMASK | TVIS_SELECTED);
+            if ((state >> 12) == 2) text += L"*";
+            if (state & TVIS_SELECTED) text += L"+";
+            if (HTREEITEM child = TreeView_GetChild(Native(*Tree), item)) text += L"[" + shape(child) + L"]";
+            text += L";";
+        }
+        return text;
+    };
+    struct TUpdateCase {
+        const char* Name;
+        std::function<void(TreeViewTest&)> Change;
+        const wchar_t* Shape;
+    };
+    const TUpdateCase cases[] = {
+        {"listed again", [](TreeViewTest& t) {
+             t.Tree->Clear();
+             t.Item(L"x.bpl", t.Tree)->SetIsChecked(true);
+             t.Tree->SetSelected(t.Item(L"y.bpl", t.Tree));
+         }, L"x.bpl*;y.bpl+;"},
+        {"a child goes", [](TreeViewTest& t) { delete t.First; }, L"Known Packages[second.bpl;];"},
+        {"a parent goes", [](TreeViewTest& t) {
+             t.Item(L"after.bpl", t.Tree);
+             delete t.Root;
+         }, L"after.bpl;"},
+        {"renamed, ticked, selected", [](TreeViewTest& t) {
+             t.Second->SetText(L"renamed.bpl");
+             t.Second->SetIsChecked(true);
+             t.Tree->SetSelected(t.First);
+         }, L"Known Packages[first.bpl+;renamed.bpl*;];"},
+        {"added between", [](TreeViewTest& t) {
+             TTreeViewItem* middle = t.Item(L"middle.bpl", t.Root);
+             middle->SetIndex(1);
+         }, L"Known Packages[first.bpl;middle.bpl;second.bpl;];"},
+    };
+    for (const TUpdateCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TreeViewTest& self = *this;
+        Tree->Clear();
+        Root = Item(L"Known Packages", Tree);
+        First = Item(L"first.bpl", Root);
+        Second = Item(L"second.bpl", Root);
+        Root->SetIsExpanded(true);
+        Form->Show();
+        Tree->BeginUpdate();
+        c.Change(self);
+        Tree->EndUpdate();
+        EXPECT_EQ(shape(TreeView_GetRoot(Native(*Tree))), c.Shape);
+        EXPECT_EQ(TreeView_GetCount(Native(*Tree)), static_cast<UINT>(TreeItemCountOf(*Tree)));
+    }
 }
