@@ -253,33 +253,32 @@ TEST_F(TreeViewTest, ChangesInsideAnUpdateShowWhenItEnds) {
     };
     struct TUpdateCase {
         const char* Name;
-        std::function<void(TreeViewTest&)> Change;
+        std::function<void()> Change;
         const wchar_t* Shape;
     };
     const TUpdateCase cases[] = {
-        {"listed again", [](TreeViewTest& t) {
-             t.Tree->Clear();
-             t.Item(L"x.bpl", t.Tree)->SetIsChecked(true);
-             t.Tree->SetSelected(t.Item(L"y.bpl", t.Tree));
+        {"listed again", [this] {
+             Tree->Clear();
+             Item(L"x.bpl", Tree)->SetIsChecked(true);
+             Tree->SetSelected(Item(L"y.bpl", Tree));
          }, L"x.bpl*;y.bpl+;"},
-        {"a child goes", [](TreeViewTest& t) { delete t.First; }, L"Known Packages[second.bpl;];"},
-        {"a parent goes", [](TreeViewTest& t) {
-             t.Item(L"after.bpl", t.Tree);
-             delete t.Root;
+        {"a child goes", [this] { delete First; }, L"Known Packages[second.bpl;];"},
+        {"a parent goes", [this] {
+             Item(L"after.bpl", Tree);
+             delete Root;
          }, L"after.bpl;"},
-        {"renamed, ticked, selected", [](TreeViewTest& t) {
-             t.Second->SetText(L"renamed.bpl");
-             t.Second->SetIsChecked(true);
-             t.Tree->SetSelected(t.First);
+        {"renamed, ticked, selected", [this] {
+             Second->SetText(L"renamed.bpl");
+             Second->SetIsChecked(true);
+             Tree->SetSelected(First);
          }, L"Known Packages[first.bpl+;renamed.bpl*;];"},
-        {"added between", [](TreeViewTest& t) {
-             TTreeViewItem* middle = t.Item(L"middle.bpl", t.Root);
+        {"added between", [this] {
+             TTreeViewItem* middle = Item(L"middle.bpl", Root);
              middle->SetIndex(1);
          }, L"Known Packages[first.bpl;middle.bpl;second.bpl;];"},
     };
     for (const TUpdateCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TreeViewTest& self = *this;
         Tree->Clear();
         Root = Item(L"Known Packages", Tree);
         First = Item(L"first.bpl", Root);
@@ -287,7 +286,7 @@ TEST_F(TreeViewTest, ChangesInsideAnUpdateShowWhenItEnds) {
         Root->SetIsExpanded(true);
         Form->Show();
         Tree->BeginUpdate();
-        c.Change(self);
+        c.Change();
         Tree->EndUpdate();
         EXPECT_EQ(shape(TreeView_GetRoot(Native(*Tree))), c.Shape);
         EXPECT_EQ(TreeView_GetCount(Native(*Tree)), static_cast<UINT>(TreeItemCountOf(*Tree)));
