@@ -2,7 +2,8 @@
 """Corvanta.exe's package-list window end to end: "B&PLs" opens it, "Known Packages" lists
 the key, one item ticked and "&Delete" answered "&Yes" removes that value from the registry
 and its item from the tree, with a log line; "Known IDE Packages" lists its own values and
-both groups expanded, a package whose file is missing in red.
+both groups expanded, a package whose file is missing in red; the tree's popup menu ticks
+and unticks every item.
 
     python3 test_package_window.py --exe Corvanta.exe --winlist e2e_winlist.exe --shots DIR
 """
@@ -112,6 +113,19 @@ class PackageWindowTest(unittest.TestCase):
                         (0, False, "Delphi"), (1, False, "$(BDS)\\bin\\dcl.bpl"), (1, False, "$(BDS)\\bin\\dclx.bpl"),
                         (1, False, "$(BDSCOMMONDIR)\\bpl\\third.bpl")]
             s.wait_until(lambda: s.tree_items(tree), 15, "the listing", until=lambda items: items == expected)
+
+            # The tree's popup menu: "Check all", then "Uncheck all".
+            s.click(window, *FIRST_ITEM, button=3)
+            s.wait_until(lambda: [w for w in s.windows() if w.class_name == "#32768"], 15, "the popup menu")
+            s.screenshot("popup_menu")
+            s.key("Down", "Return")
+            s.wait_until(lambda: s.tree_items(tree), 15, "every item ticked",
+                         until=lambda items: all(i[1] for i in items))
+            s.click(window, *FIRST_ITEM, button=3)
+            s.wait_until(lambda: [w for w in s.windows() if w.class_name == "#32768"], 15, "the popup menu")
+            s.key("Down", "Down", "Return")
+            s.wait_until(lambda: s.tree_items(tree), 15, "no item ticked",
+                         until=lambda items: not any(i[1] for i in items))
 
             # Delete the stale top-level package (second item) for a log line.
             s.click(window, *FIRST_ITEM)
