@@ -49,11 +49,9 @@ void ShowAsMissing(TTreeViewItem& item) {
 }  // namespace
 
 TForm2::TForm2(TComponent* owner, String radStudioVersion) : TForm(owner) {
-    BindLayout();
     LoadLayoutResource(L"TFORM2");
     FRadStudioVersion = std::move(radStudioVersion);
-    FTree = new TkrTreeView(this);
-    FTree->SetParent(this);
+    FTree = Add<TkrTreeView>();
     FTree->Position().SetX(pTreeViewTEMP->Position().X());
     FTree->Position().SetY(pTreeViewTEMP->Position().Y());
     FTree->SetHeight(pTreeViewTEMP->Height());
@@ -69,61 +67,6 @@ TForm2::TForm2(TComponent* owner, String radStudioVersion) : TForm(owner) {
 
 TForm2::~TForm2() {
     if (FTree) TreeForEachTag(*FTree, &TForm2::ClearItemData);
-}
-
-void TForm2::BindLayout() {
-    BindField(L"lblName", lblName);
-    BindField(L"pTreeViewTEMP", pTreeViewTEMP);
-    BindField(L"btnKnownIDEPackages", btnKnownIDEPackages);
-    BindField(L"btnKnownIDEPackagesx64", btnKnownIDEPackagesx64);
-    BindField(L"btnKnownPackages", btnKnownPackages);
-    BindField(L"btnKnownPackagesx64", btnKnownPackagesx64);
-    BindField(L"btnDisabledPackages", btnDisabledPackages);
-    BindField(L"btnDisabledPackagesx64", btnDisabledPackagesx64);
-    BindField(L"btnCheckAll", btnCheckAll);
-    BindField(L"btnUnCheckAll", btnUnCheckAll);
-    BindField(L"btnDelete", btnDelete);
-    BindField(L"Label1", Label1);
-    BindField(L"Label2", Label2);
-    BindField(L"btnClearLog", btnClearLog);
-    BindField(L"Memo1", Memo1);
-    BindField(L"btnClose", btnClose);
-    BindField(L"PopupMenu1", PopupMenu1);
-    BindField(L"Checkall1", Checkall1);
-    BindField(L"Uncheckall1", Uncheckall1);
-    BindField(L"N1", N1);
-    BindField(L"Checkallselected1", Checkallselected1);
-    BindField(L"Uncheckaseleted1", Uncheckaseleted1);
-    BindField(L"N2", N2);
-    BindField(L"Checktogleselected1", Checktogleselected1);
-    BindField(L"Uncheckallunselecteditems1", Uncheckallunselecteditems1);
-    BindField(L"pActionList", pActionList);
-    BindField(L"pImageList", pImageList);
-    BindField(L"actionCheckAll", actionCheckAll);
-    BindField(L"actionUncheckAll", actionUncheckAll);
-    BindField(L"actionCheckAllSelectedItems", actionCheckAllSelectedItems);
-    BindField(L"actionUncheckAllSeletedItems", actionUncheckAllSeletedItems);
-    BindField(L"actionCheckAllUnselectedItems", actionCheckAllUnselectedItems);
-    BindField(L"actionUncheckAllUnselectedItems", actionUncheckAllUnselectedItems);
-    BindField(L"actionClearLog", actionClearLog);
-
-    BindHandler(L"FormCreate", &TForm2::FormCreate);
-    BindHandler(L"btnKnownIDEPackagesClick", &TForm2::btnKnownIDEPackagesClick);
-    BindHandler(L"btnKnownIDEPackagesx64Click", &TForm2::btnKnownIDEPackagesx64Click);
-    BindHandler(L"btnKnownPackagesClick", &TForm2::btnKnownPackagesClick);
-    BindHandler(L"btnKnownPackagesx64Click", &TForm2::btnKnownPackagesx64Click);
-    BindHandler(L"btnDisabledPackagesClick", &TForm2::btnDisabledPackagesClick);
-    BindHandler(L"btnDisabledPackagesx64Click", &TForm2::btnDisabledPackagesx64Click);
-    BindHandler(L"btnDeleteClick", &TForm2::btnDeleteClick);
-    BindHandler(L"Memo1Change", &TForm2::Memo1Change);
-    BindHandler(L"btnCloseClick", &TForm2::btnCloseClick);
-    BindHandler(L"actionCheckAllExecute", &TForm2::actionCheckAllExecute);
-    BindHandler(L"actionUncheckAllExecute", &TForm2::actionUncheckAllExecute);
-    BindHandler(L"actionCheckAllSelectedItemsExecute", &TForm2::actionCheckAllSelectedItemsExecute);
-    BindHandler(L"actionUncheckAllSeletedItemsExecute", &TForm2::actionUncheckAllSeletedItemsExecute);
-    BindHandler(L"actionCheckAllUnselectedItemsExecute", &TForm2::actionCheckAllUnselectedItemsExecute);
-    BindHandler(L"actionUncheckAllUnselectedItemsExecute", &TForm2::actionUncheckAllUnselectedItemsExecute);
-    BindHandler(L"actionClearLogExecute", &TForm2::actionClearLogExecute);
 }
 
 void TForm2::FormCreate(TObject*) {
@@ -163,8 +106,7 @@ void TForm2::ListPackages(const TkrButton* button, const String& keySuffix, bool
             for (const wchar_t* group : {L"CBuilder", L"Delphi"}) {
                 const String groupPath = keyPath + L"\\" + group;
                 if (!registry.OpenKey(groupPath, false)) continue;
-                auto* groupItem = new TTreeViewItem(FTree);
-                groupItem->SetText(group);
+                TTreeViewItem* groupItem = NewItem(group);
                 FTree->AddObject(groupItem);
                 names.Clear();
                 registry.GetValueNames(names);
@@ -185,12 +127,19 @@ void TForm2::AddPackageItems(TRegistry& registry, const String& keyPath, TString
         const String file = environment.ExpandVariables(name);
         const String data = registry.ReadString(name);
         auto record = std::make_unique<stItem>(keyPath, name, data, file);
-        auto* item = new TTreeViewItem(FTree);
-        item->SetText(name);
+        TTreeViewItem* item = NewItem(name);
         if (IsMissingFile(file)) ShowAsMissing(*item);
         parent.AddObject(item);
         item->SetTagObject(record.release());
     }
+}
+
+TTreeViewItem* TForm2::NewItem(const String& text) {
+    // Owned by the tree, not by the window as Add would make it: a listing's items are the
+    // tree's own, and the window's component list stays the layout's.
+    auto* item = new TTreeViewItem(FTree);
+    item->SetText(text);
+    return item;
 }
 
 void TForm2::CheckChildren(TObject* sender) {

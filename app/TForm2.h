@@ -32,76 +32,77 @@ public:
     const String& RadStudioVersion() const { return FRadStudioVersion; }
     TkrTreeView* Tree() const { return FTree; }
 
-    TkrLabel* lblName = nullptr;
-    TTreeView* pTreeViewTEMP = nullptr;
-    TkrButton* btnKnownIDEPackages = nullptr;
-    TkrButton* btnKnownIDEPackagesx64 = nullptr;
-    TkrButton* btnKnownPackages = nullptr;
-    TkrButton* btnKnownPackagesx64 = nullptr;
-    TkrButton* btnDisabledPackages = nullptr;
-    TkrButton* btnDisabledPackagesx64 = nullptr;
-    TkrButton* btnCheckAll = nullptr;
-    TkrButton* btnUnCheckAll = nullptr;
-    TkrButton* btnDelete = nullptr;
-    TkrLabel* Label1 = nullptr;
-    TkrLabel* Label2 = nullptr;
-    TkrButton* btnClearLog = nullptr;
-    TkrMemo* Memo1 = nullptr;
-    TkrButton* btnClose = nullptr;
-    TkrPopupMenu* PopupMenu1 = nullptr;
-    TMenuItem* Checkall1 = nullptr;
-    TMenuItem* Uncheckall1 = nullptr;
-    TMenuItem* N1 = nullptr;
-    TMenuItem* Checkallselected1 = nullptr;
-    TMenuItem* Uncheckaseleted1 = nullptr;
-    TMenuItem* N2 = nullptr;
-    TMenuItem* Checktogleselected1 = nullptr;
-    TMenuItem* Uncheckallunselecteditems1 = nullptr;
-    TkrActionList* pActionList = nullptr;
-    TkrImageList* pImageList = nullptr;
-    TAction* actionCheckAll = nullptr;
-    TAction* actionUncheckAll = nullptr;
-    TAction* actionCheckAllSelectedItems = nullptr;
-    TAction* actionUncheckAllSeletedItems = nullptr;
-    TAction* actionCheckAllUnselectedItems = nullptr;
-    TAction* actionUncheckAllUnselectedItems = nullptr;
-    TAction* actionClearLog = nullptr;
+    FMX_FIELD(TkrLabel, lblName);
+    FMX_FIELD(TTreeView, pTreeViewTEMP);
+    FMX_FIELD(TkrButton, btnKnownIDEPackages);
+    FMX_FIELD(TkrButton, btnKnownIDEPackagesx64);
+    FMX_FIELD(TkrButton, btnKnownPackages);
+    FMX_FIELD(TkrButton, btnKnownPackagesx64);
+    FMX_FIELD(TkrButton, btnDisabledPackages);
+    FMX_FIELD(TkrButton, btnDisabledPackagesx64);
+    FMX_FIELD(TkrButton, btnCheckAll);
+    FMX_FIELD(TkrButton, btnUnCheckAll);
+    FMX_FIELD(TkrButton, btnDelete);
+    FMX_FIELD(TkrLabel, Label1);
+    FMX_FIELD(TkrLabel, Label2);
+    FMX_FIELD(TkrButton, btnClearLog);
+    FMX_FIELD(TkrMemo, Memo1);
+    FMX_FIELD(TkrButton, btnClose);
+    FMX_FIELD(TkrPopupMenu, PopupMenu1);
+    FMX_FIELD(TMenuItem, Checkall1);
+    FMX_FIELD(TMenuItem, Uncheckall1);
+    FMX_FIELD(TMenuItem, N1);
+    FMX_FIELD(TMenuItem, Checkallselected1);
+    FMX_FIELD(TMenuItem, Uncheckaseleted1);
+    FMX_FIELD(TMenuItem, N2);
+    FMX_FIELD(TMenuItem, Checktogleselected1);
+    FMX_FIELD(TMenuItem, Uncheckallunselecteditems1);
+    FMX_FIELD(TkrActionList, pActionList);
+    FMX_FIELD(TkrImageList, pImageList);
+    FMX_FIELD(TAction, actionCheckAll);
+    FMX_FIELD(TAction, actionUncheckAll);
+    FMX_FIELD(TAction, actionCheckAllSelectedItems);
+    FMX_FIELD(TAction, actionUncheckAllSeletedItems);
+    FMX_FIELD(TAction, actionCheckAllUnselectedItems);
+    FMX_FIELD(TAction, actionUncheckAllUnselectedItems);
+    FMX_FIELD(TAction, actionClearLog);
 
-    void FormCreate(TObject* sender);
+    FMX_HANDLER(FormCreate);
     // The list buttons: each lists its key (and groups) in place of the tree's items.
-    void btnKnownIDEPackagesClick(TObject* sender);
-    void btnKnownIDEPackagesx64Click(TObject* sender);
-    void btnKnownPackagesClick(TObject* sender);
-    void btnKnownPackagesx64Click(TObject* sender);
-    void btnDisabledPackagesClick(TObject* sender);
-    void btnDisabledPackagesx64Click(TObject* sender);
+    FMX_HANDLER(btnKnownIDEPackagesClick);
+    FMX_HANDLER(btnKnownIDEPackagesx64Click);
+    FMX_HANDLER(btnKnownPackagesClick);
+    FMX_HANDLER(btnKnownPackagesx64Click);
+    FMX_HANDLER(btnDisabledPackagesClick);
+    FMX_HANDLER(btnDisabledPackagesx64Click);
     // Deletes the values of the ticked package items after "Warning" is answered Yes.
-    void btnDeleteClick(TObject* sender);
+    FMX_HANDLER(btnDeleteClick);
     // From 101 lines on, the oldest lines go until the newest 51 remain.
-    void Memo1Change(TObject* sender);
-    void btnCloseClick(TObject* sender);
+    FMX_HANDLER(Memo1Change);
+    FMX_HANDLER(btnCloseClick);
     // OnChangeCheck of the tree: the item's direct children take its state (and so, through
     // their own events, every descendant).
     void CheckChildren(TObject* sender);
     // Empties and frees an item's stItem; nothing for none.
     static void ClearItemData(TObject* tagObject);
 
-    void actionCheckAllExecute(TObject* sender);
-    void actionUncheckAllExecute(TObject* sender);
-    void actionCheckAllSelectedItemsExecute(TObject* sender);
-    void actionUncheckAllSeletedItemsExecute(TObject* sender);
-    void actionCheckAllUnselectedItemsExecute(TObject* sender);
-    void actionUncheckAllUnselectedItemsExecute(TObject* sender);
-    void actionClearLogExecute(TObject* sender);
+    FMX_HANDLER(actionCheckAllExecute);
+    FMX_HANDLER(actionUncheckAllExecute);
+    FMX_HANDLER(actionCheckAllSelectedItemsExecute);
+    FMX_HANDLER(actionUncheckAllSeletedItemsExecute);
+    FMX_HANDLER(actionCheckAllUnselectedItemsExecute);
+    FMX_HANDLER(actionUncheckAllUnselectedItemsExecute);
+    FMX_HANDLER(actionClearLogExecute);
 
 private:
-    void BindLayout();
     // Replaces the tree's items by the values of the key below the version's key; with groups,
     // also by the "CBuilder" and "Delphi" subkeys as group items.
     void ListPackages(const TkrButton* button, const String& keySuffix, bool withGroups);
     // One item per value of the open key under the parent, each with its stItem.
     void AddPackageItems(TRegistry& registry, const String& keyPath, TStrings& names, TFmxObject& parent,
                          const TBdsEnvironment& environment);
+    // A tree item with the text, owned by the tree, not yet placed.
+    TTreeViewItem* NewItem(const String& text);
     void AppendLog(const String& line);
 
     String FRadStudioVersion;

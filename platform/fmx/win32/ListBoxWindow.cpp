@@ -29,9 +29,9 @@ HWND TListBoxWindow::CreateWindowIn(HWND host, const RECT& bounds) {
 
 void TListBoxWindow::ShowState() {
     TWindowDC dc(Window());
-    TSelection font(dc.Get(), Font());
+    TSelection font(dc.get(), Font());
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.Get(), &metrics);
+    GetTextMetricsW(dc.get(), &metrics);
     const int height = std::max<int>(metrics.tmHeight + Dpi::ToPixels(4), Dpi::ToPixels(17));
     SendMessageW(Window(), LB_SETITEMHEIGHT, 0, height);
     ShowItems();

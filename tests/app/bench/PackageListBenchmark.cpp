@@ -12,7 +12,7 @@
 #include "app/TForm2.h"
 #include "fmx/win32/Win32Platform.h"
 #include "lib/TreeViewRoutines.h"
-#include "rtl/FileHandle.h"
+#include "rtl/UniqueHandle.h"
 #include "rtl/Registry.h"
 #include "rtl/TStrings.h"
 
@@ -47,7 +47,7 @@ void Seed(int count) {
 double RegQueryMilliseconds() {
     String command = L"reg.exe query \"HKCU\\" + PackagesKey + L"\" /s";
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    FileHandle output(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr));
+    TFileHandle output(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -60,8 +60,8 @@ double RegQueryMilliseconds() {
                             &process)) {
             throw Exception(L"CreateProcessW failed for " + command);
         }
-        FileHandle processHandle(process.hProcess);
-        FileHandle threadHandle(process.hThread);
+        TFileHandle processHandle(process.hProcess);
+        TFileHandle threadHandle(process.hThread);
         WaitForSingleObject(process.hProcess, INFINITE);
     });
 }
