@@ -1,17 +1,8 @@
 #include "lib/TreeViewRoutines.h"
 
-namespace {
+#include "controls/tkrtreeview_class.h"
 
-void ForEachChild(TTreeViewItem& item, const TTreeItemCallback& callback) {
-    const int count = item.Count();
-    for (int j = 0; j < count; ++j) {
-        // Read afresh: an item that a callback took away is not visited.
-        TTreeViewItem* child = item.Items(j);
-        if (!child) continue;
-        callback(child);
-        if (child->Count() > 0) ForEachChild(*child, callback);
-    }
-}
+namespace {
 
 // Sets the check flag of every item for which the rule holds.
 int CheckPass(TTreeView& treeView, const std::function<bool(const TTreeViewItem&)>& rule, bool checked) {
@@ -99,14 +90,7 @@ int TreeForEachTag(TTreeView& treeView, const TTreeTagCallback& callback) {
 }
 
 int TreeForEach(TTreeView& treeView, const TTreeItemCallback& callback) {
-    const int count = treeView.Count();
-    for (int i = 0; i < count; ++i) {
-        TTreeViewItem* item = treeView.Items(i);
-        if (!item) continue;
-        callback(item);
-        if (item->Count() > 0) ForEachChild(*item, callback);
-    }
-    return 0;
+    return TkrTreeView::ForEachItemIn(treeView, callback);
 }
 
 void TreeAddNumberedItems(TFmxObject* parent, int n) {
