@@ -153,6 +153,8 @@ public:
     FMX_HANDLER(Button1Click);
     FMX_HANDLER(pLinkLabelClick);
     FMX_HANDLER(Label1Click);
+    // "B&PLs": shows the package-list window modally and frees it when it closes.
+    FMX_HANDLER(btnBPLsClick);
     // Handlers that no layout binds: the memo's clear, and closing the window.
     FMX_HANDLER(btnClearMemoClick);
     FMX_HANDLER(btnExitClick);

@@ -1,7 +1,7 @@
 // Times "Bac&kup paths BPLs" on 10,000 package values in nested subkeys beside Wine's (or
 // Windows') `reg export` of the same keys, in one run; run by hand, not by ctest:
 //
-//     wine build/tests/app/app_bench.exe [rounds [keep]]
+//     wine build/tests/app/backup_bench.exe [rounds [keep]]
 //
 // It works in a folder of its own under %TEMP% and removes the IDE's keys it seeded.
 #include <windows.h>
