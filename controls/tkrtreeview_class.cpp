@@ -7,11 +7,13 @@ FMX_PUBLISHED(TkrTreeView) { return {}; }
 
 TkrTreeView::TkrTreeView(TComponent* owner) : TTreeView(owner) {}
 
-int TkrTreeView::ForEachItem(const TItemCallback& callback) {
-    const int count = Count();
+int TkrTreeView::ForEachItem(const TItemCallback& callback) { return ForEachItemIn(*this, callback); }
+
+int TkrTreeView::ForEachItemIn(TTreeView& tree, const TItemCallback& callback) {
+    const int count = tree.Count();
     for (int i = 0; i < count; ++i) {
         // Positions are read afresh: an item the callback took away is not visited.
-        TTreeViewItem* item = Items(i);
+        TTreeViewItem* item = tree.Items(i);
         if (!item) continue;
         callback(item);
         if (item->Count() > 0) ForEachChild(*item, callback);

@@ -17,6 +17,8 @@ public:
 
     // Calls the callback with every item in pre-order. 0.
     int ForEachItem(const TItemCallback& callback);
+    // The same walk over any framework tree view. 0.
+    static int ForEachItemIn(TTreeView& tree, const TItemCallback& callback);
     int CheckAll();
     int CheckSelected();
     int CheckUnselected();
@@ -32,6 +34,6 @@ public:
 
 private:
     // The children of an item: count read once, each child before its own children.
-    void ForEachChild(TTreeViewItem& item, const TItemCallback& callback);
+    static void ForEachChild(TTreeViewItem& item, const TItemCallback& callback);
     static bool AnyCheckedBelow(const TTreeViewItem& item);
 };

@@ -23,17 +23,7 @@ void TLwList::ForgetChain() {
 }
 
 stListNode* TLwList::WalkTo(int index) const {
-    int position = FCursorCache->Index;
-    stListNode* node = FCursorCache->Node;
-    while (node && position < index) {
-        node = node->Next;
-        ++position;
-    }
-    while (node && position > index) {
-        node = node->Prev;
-        --position;
-    }
-    return node;
+    return WalkFromCursor(*FCursorCache, index, &stListNode::Next, &stListNode::Prev);
 }
 
 void TLwList::LinkBefore(stListNode* first, stListNode* last, stListNode* before) {

@@ -44,3 +44,11 @@ small exit.png 16x16
   -fill none -stroke '#7a3046' -strokewidth 3 -draw 'polygon 30,8 58,36 38,56 2,36' \
   -stroke '#555555' -draw 'line 20,58 60,58' clear.png
 small clear.png 16x16
+
+# The package window's "Clear log" picture: the eraser at 128 x 128, drawn at 256 x 256.
+"$IM" -size 256x256 xc:none \
+  -fill '#e86a8c' -draw 'scale 4,4 polygon 30,8 58,36 38,56 10,28' \
+  -fill '#f2f2f2' -draw 'scale 4,4 polygon 10,28 24,42 16,50 2,36' \
+  -fill none -stroke '#7a3046' -strokewidth 3 -draw 'scale 4,4 polygon 30,8 58,36 38,56 2,36' \
+  -stroke '#555555' -draw 'scale 4,4 line 20,58 60,58' clearlog.png
+small clearlog.png 128x128

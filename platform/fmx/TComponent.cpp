@@ -131,7 +131,9 @@ void TComponent::NotifyOwnerAndSiblings(TComponent* component, TOperation operat
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove && component) RemoveFreeNotification(component);
-    // Everything this component owns hears of it too, so references among siblings are cleared.
+    // Everything this component owns hears of a removal too, so references among siblings are
+    // cleared. An insertion needs no such round: it would make filling an owner n * n steps.
+    if (operation != TOperation::opRemove) return;
     for (size_t i = FComponents.size(); i-- > 0;) {
         if (i < FComponents.size() && FComponents[i] != component) FComponents[i]->Notification(component, operation);
     }

@@ -41,9 +41,17 @@ FMX_PUBLISHED(TTreeView) {
 
 TTreeViewItem::TTreeViewItem(TComponent* owner) : TTextControl(owner) { Size().SetDefault({120, 19}); }
 
-int TTreeViewItem::Count() const { return static_cast<int>(FItems.size()); }
+int TTreeViewItem::Count() const { return static_cast<int>(ItemList().size()); }
 
-TTreeViewItem* TTreeViewItem::Items(int index) const { return ItemAt(FItems, index); }
+TTreeViewItem* TTreeViewItem::Items(int index) const { return ItemAt(ItemList(), index); }
+
+const std::vector<TTreeViewItem*>& TTreeViewItem::ItemList() const {
+    if (FItemsStale) {
+        CollectItems(*this, FItems);
+        FItemsStale = false;
+    }
+    return FItems;
+}
 
 TTreeViewItem* TTreeViewItem::ParentItem() const { return dynamic_cast<TTreeViewItem*>(Parent()); }
 
@@ -86,7 +94,7 @@ void TTreeViewItem::SetIsExpanded(bool value) {
 
 void TTreeViewItem::ChildrenChanged() {
     TTextControl::ChildrenChanged();
-    CollectItems(*this, FItems);
+    FItemsStale = true;
     if (TTreeView* tree = TreeView()) tree->ItemsChanged();
 }
 
@@ -97,9 +105,17 @@ TTreeView::TTreeView(TComponent* owner) : TStyledControl(owner) {
 
 TTreeView::~TTreeView() { DeleteChildren(); }
 
-int TTreeView::Count() const { return static_cast<int>(FItems.size()); }
+int TTreeView::Count() const { return static_cast<int>(ItemList().size()); }
 
-TTreeViewItem* TTreeView::Items(int index) const { return ItemAt(FItems, index); }
+TTreeViewItem* TTreeView::Items(int index) const { return ItemAt(ItemList(), index); }
+
+const std::vector<TTreeViewItem*>& TTreeView::ItemList() const {
+    if (FItemsStale) {
+        CollectItems(*this, FItems);
+        FItemsStale = false;
+    }
+    return FItems;
+}
 
 void TTreeView::Clear() {
     const TUpdateScope update(*this);
@@ -110,10 +126,10 @@ void TTreeView::ForEachItem(const std::function<void(TTreeViewItem&)>& visit) co
     const std::function<void(const std::vector<TTreeViewItem*>&)> walk = [&](const std::vector<TTreeViewItem*>& items) {
         for (TTreeViewItem* item : items) {
             visit(*item);
-            walk(item->FItems);
+            walk(item->ItemList());
         }
     };
-    walk(FItems);
+    walk(ItemList());
 }
 
 void TTreeView::SetSelected(TTreeViewItem* item) {
@@ -160,10 +176,9 @@ void TTreeView::ItemChecked(TTreeViewItem& item) {
 }
 
 void TTreeView::ItemsChanged() {
-    if (!FSelected) return;
-    bool found = false;
-    ForEachItem([&](TTreeViewItem& item) { found = found || &item == FSelected; });
-    if (!found) FSelected = nullptr;
+    // An item that leaves (alone or with an ancestor) is still whole when this runs, so its
+    // parent chain tells whether it is still in the tree.
+    if (FSelected && FSelected->TreeView() != this) FSelected = nullptr;
 }
 
 void TTreeView::SetFlag(TTreeViewItem& item, bool selected) {
@@ -181,7 +196,7 @@ void TTreeView::SetCurrent(TTreeViewItem* item) {
 
 void TTreeView::ChildrenChanged() {
     TStyledControl::ChildrenChanged();
-    CollectItems(*this, FItems);
+    FItemsStale = true;
     ItemsChanged();
     if (!IsDestroying()) Changed(TChange::Items);
 }

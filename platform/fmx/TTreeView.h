@@ -47,7 +47,12 @@ protected:
 
 private:
     friend class TTreeView;
-    std::vector<TTreeViewItem*> FItems;
+    // The child items, gathered again after the children changed only when next asked for,
+    // so that adding n items costs n steps, not n * n.
+    const std::vector<TTreeViewItem*>& ItemList() const;
+
+    mutable std::vector<TTreeViewItem*> FItems;
+    mutable bool FItemsStale = false;
     bool FIsChecked = false;
     bool FIsSelected = false;
     bool FIsExpanded = false;
@@ -90,8 +95,10 @@ private:
     void SetFlag(TTreeViewItem& item, bool selected);
     void SetCurrent(TTreeViewItem* item);
     bool EventsEnabled() const { return !IsLoading() && !IsDestroying(); }
+    const std::vector<TTreeViewItem*>& ItemList() const;
 
-    std::vector<TTreeViewItem*> FItems;
+    mutable std::vector<TTreeViewItem*> FItems;
+    mutable bool FItemsStale = false;
     TTreeViewItem* FSelected = nullptr;
     bool FMultiSelect = false;
     bool FShowCheckboxes = false;

@@ -239,3 +239,24 @@ size_t TEncoding::GetBufferEncoding(const std::vector<unsigned char>& bytes, TEn
     encoding = Default();
     return 0;
 }
+
+bool TryConvertToAnsi(const String& text, std::string& ansi) {
+    if (text.IsEmpty()) {
+        ansi.clear();
+        return true;
+    }
+    BOOL usedDefault = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), text.Length(), nullptr, 0,
+                                         nullptr, &usedDefault);
+    if (size <= 0 || usedDefault) return false;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), text.Length(), bytes.data(), size, nullptr,
+                        &usedDefault);
+    // Some code pages map several characters to one byte sequence without reporting a default.
+    if (usedDefault || TEncoding::ANSI()->GetString(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                    bytes.size()) != text) {
+        return false;
+    }
+    ansi = std::move(bytes);
+    return true;
+}

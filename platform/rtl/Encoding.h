@@ -3,6 +3,7 @@
 // the byte-order mark (preamble) that opens a file in it. The shared objects live as long as
 // the process; nobody frees them.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "String.h"
@@ -41,3 +42,8 @@ public:
 protected:
     TEncoding() = default;
 };
+
+// The text in the system's ANSI code page, when every character has its own exact form there:
+// false (and ansi left alone) when a character would become a best-fit or default character,
+// which would name another file or say another thing than the text.
+bool TryConvertToAnsi(const String& text, std::string& ansi);

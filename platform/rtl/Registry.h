@@ -15,7 +15,18 @@
 
 class TStrings;
 
+// windows.h's access rights, for the code that does not include it.
+constexpr unsigned RegistryReadAccess = 0x20019;  // KEY_READ
+
 enum class TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
+
+// One value of a key as GetValues lists it: for REG_SZ and REG_EXPAND_SZ the text as ReadString
+// returns it, for other types an empty text.
+struct TRegValueInfo {
+    String Name;
+    TRegDataType DataType = TRegDataType::rdUnknown;
+    String Text;
+};
 
 class TRegistry {
 public:
@@ -52,6 +63,10 @@ public:
     // Fill the list (emptied first) with the names in the registry's enumeration order.
     void GetKeyNames(TStrings& names) const;
     void GetValueNames(TStrings& names) const;
+    // Fill the list (emptied first) with the open key's values, names, types and texts, in
+    // enumeration order: one registry call per value, where GetValueNames, GetDataType and
+    // ReadString take three or more (each a server round trip under Wine).
+    void GetValues(std::vector<TRegValueInfo>& values) const;
     // rdUnknown for a missing value and for types other than the four named ones.
     TRegDataType GetDataType(const String& name) const;
     // Size of the value's data in bytes; -1 when the value does not exist.

@@ -25,6 +25,20 @@ int String::Pos(const String& text) const {
     return at == std::wstring::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+String String::Replace(const String& from, const String& to) const {
+    if (from.IsEmpty()) return *this;
+    std::wstring result;
+    result.reserve(FText.size());
+    size_t start = 0;
+    for (size_t at = FText.find(from.FText); at != std::wstring::npos; at = FText.find(from.FText, start)) {
+        result.append(FText, start, at - start);
+        result += to.FText;
+        start = at + from.FText.size();
+    }
+    result.append(FText, start, std::wstring::npos);
+    return String(std::move(result));
+}
+
 // Through the library's own UTF-8 codec: the system's drops the byte after a flawed sequence
 // under Wine.
 String String::FromUtf8(std::string_view utf8) {

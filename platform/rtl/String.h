@@ -27,6 +27,9 @@ public:
     String SubString(int start, int count) const;
     // 1-based position of the first occurrence of text, 0 when absent or text is empty.
     int Pos(const String& text) const;
+    // Every occurrence of `from`, left to right and not overlapping, replaced by `to`
+    // (ordinal comparison); an empty `from` changes nothing.
+    String Replace(const String& from, const String& to) const;
 
     String& operator+=(const String& other) { FText += other.FText; return *this; }
     String& operator+=(wchar_t character) { FText += character; return *this; }

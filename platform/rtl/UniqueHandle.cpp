@@ -6,6 +6,8 @@ void CloseRegistryKey(HKEY key) noexcept { RegCloseKey(key); }
 
 void CloseFileHandle(void* file) noexcept { CloseHandle(file); }
 
+void CloseKernelObject(void* object) noexcept { CloseHandle(object); }
+
 bool IsValidFileHandle(void* file) noexcept { return file != nullptr && file != INVALID_HANDLE_VALUE; }
 
 void FreeLocalMemory(void* memory) noexcept { LocalFree(memory); }

@@ -69,6 +69,7 @@ using HKEY = HKEY__*;
 void CloseRegistryKey(HKEY key) noexcept;
 void CloseFileHandle(void* file) noexcept;
 bool IsValidFileHandle(void* file) noexcept;
+void CloseKernelObject(void* object) noexcept;
 void FreeLocalMemory(void* memory) noexcept;
 void FreeGlobalMemory(void* memory) noexcept;
 
@@ -77,6 +78,8 @@ void FreeGlobalMemory(void* memory) noexcept;
 using TRegistryKey = TUniqueHandle<HKEY, &CloseRegistryKey>;
 // A file (CloseHandle); CreateFileW reports failure with INVALID_HANDLE_VALUE, not with null.
 using TFileHandle = TUniqueHandle<void*, &CloseFileHandle, &IsValidFileHandle>;
+// A process or thread that CreateProcessW started (CloseHandle).
+using TProcessHandle = TUniqueHandle<void*, &CloseKernelObject>;
 // Memory that a call allocated for its result with LocalAlloc (LocalFree), as the given type.
 template <class T = void>
 using TLocalMemory = TUniqueHandle<T*, &FreeLocalMemory>;

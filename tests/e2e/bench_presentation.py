@@ -95,7 +95,7 @@ class Bench:
             s.type_text("\n".join(FOLDERS), delay_ms=10)
             # The button presses below are sent, not queued: the typing must have arrived.
             typed = "  ".join(FOLDERS)  # the lister shows each line break as two blanks
-            s.wait_until(lambda: [child.title for child in s.children(window)], 60, "the typed folders",
+            s.wait_until(lambda: [child.title for child in s.child_windows(window)], 60, "the typed folders",
                          until=lambda titles: typed in titles)
             check = self.timer(s, work, "click", str(window.hwnd), "&Check all")
             add = self.timer(s, work, "click", str(window.hwnd), "&Add")

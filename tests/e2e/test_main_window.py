@@ -136,7 +136,7 @@ class MainWindowTest(unittest.TestCase):
             local.mkdir()
             program, _, window = self.open_main_window(s, local)
             # What the window draws itself reads through WM_GETTEXT, as a screen reader reads it.
-            texts = [child.title for child in s.children(window)]
+            texts = [child.title for child in s.child_windows(window)]
             for text in ("Search path Win32:", "Search path  Win64x:", "Paths to add:", "Change in the INI file",
                          version):
                 self.assertIn(text, texts)
@@ -148,14 +148,14 @@ class MainWindowTest(unittest.TestCase):
             s.screenshot("row_not_written", box)
             message = ('The registry value "Search Path" of HKEY_CURRENT_USER\\Software\\Embarcadero\\BDS\\'
                        f"{version}\\Library\\Win32 could not be written: ")
-            shown = [child.title for child in s.children(box) if child.title.startswith(message)]
+            shown = [child.title for child in s.child_windows(box) if child.title.startswith(message)]
             self.assertEqual(len(shown), 1, "the message names the key and the value")
             self.assertGreater(len(shown[0]), len(message), "and gives the system's reason")
             s.key("Return")
             s.wait_window_gone("kestrune Corvanta", 15)
             # One message for the one failed write; the row keeps its text.
             self.assertNotIn("kestrune Corvanta", [w.title for w in s.windows()])
-            self.assertIn("C:\\Typed", [child.title for child in s.children(window)])
+            self.assertIn("C:\\Typed", [child.title for child in s.child_windows(window)])
             s.click(window, *BTN_EXIT)
             self.assertEqual(s.wait_exit(program, 30), 0)
 

@@ -63,3 +63,20 @@ TEST(TEncoding, GetBufferEncodingFindsTheByteOrderMark) {
         EXPECT_EQ(encoding, c.found) << c.name;
     }
 }
+
+TEST(TEncoding, TryConvertToAnsiRefusesCharactersWithoutAnExactForm) {
+    if (GetACP() != 1252) GTEST_SKIP() << "the cases are written for code page 1252, this system has " << GetACP();
+    struct Case { const char* name; const wchar_t* text; bool converts; const char* ansi; } cases[] = {
+        {"ASCII", L"C:\\a b.txt", true, "C:\\a b.txt"},
+        {"Latin letter and euro", L"\u00e9\u20ac", true, "\xe9\x80"},
+        {"empty", L"", true, ""},
+        {"Cyrillic", L"a\u0416", false, nullptr},
+        {"best fit A macron", L"\u0100", false, nullptr},
+        {"ideograph", L"\u4e2d", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string ansi = "before";
+        EXPECT_EQ(TryConvertToAnsi(c.text, ansi), c.converts) << c.name;
+        EXPECT_EQ(ansi, c.converts ? std::string(c.ansi) : std::string("before")) << c.name;
+    }
+}

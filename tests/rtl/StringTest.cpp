@@ -24,6 +24,16 @@ TEST(String, SubStringClipsToTheText) {
     }
 }
 
+TEST(String, ReplaceReplacesEveryOccurrenceOrdinally) {
+    struct Case { const wchar_t *text, *from, *to, *expected; } cases[] = {
+        {L"a  b   c", L"  ", L" ", L"a b  c"}, {L"aaa", L"a", L"aa", L"aaaaaa"}, {L"abc", L"", L"x", L"abc"},
+        {L"abc", L"B", L"x", L"abc"},          {L"abab", L"ab", L"", L""},       {L"", L"a", L"b", L""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(String(c.text).Replace(c.from, c.to), String(c.expected)) << String(c.text);
+    }
+}
+
 TEST(String, Utf8RoundTrip) {
     const String text(L"C:\\L\u00efb \u20ac");
     EXPECT_EQ(String::FromUtf8(text.ToUtf8()), text);

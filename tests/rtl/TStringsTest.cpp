@@ -68,4 +68,9 @@ TEST(TStringList, SaveToFileReplacesTheFileLineByLine) {
     const Bytes expected = Bytes{0xEF, 0xBB, 0xBF} + AsciiBytes("@echo off\r\ndel /f /q \"C:\\d") +
                            Bytes{0xC3, 0xA9} + AsciiBytes("\\selfbat.bat\"\r\n");
     EXPECT_EQ(ReadFileBytes(file), expected);
+
+    // The system's ANSI code page (1252 in the test prefix): no byte-order mark.
+    lines.SaveToFile(file, TEncoding::ANSI());
+    EXPECT_EQ(ReadFileBytes(file), AsciiBytes("@echo off\r\ndel /f /q \"C:\\d") + Bytes{0xE9} +
+                                       AsciiBytes("\\selfbat.bat\"\r\n"));
 }

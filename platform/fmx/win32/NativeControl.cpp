@@ -179,6 +179,13 @@ void TNativeControl::DescendantChanged(TFmxObject& object, TChange change) {
 bool TNativeControl::Reflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 bool TNativeControl::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_CONTEXTMENU) {
+        // Wine's tree view sends the menu request of a right click to its parent, naming itself.
+        TNativeControl* control = FromWindow(reinterpret_cast<HWND>(wParam));
+        if (!control || !control->ShowPopupMenu(lParam)) return false;
+        result = 0;
+        return true;
+    }
     HWND child = nullptr;
     switch (message) {
         case WM_COMMAND: child = reinterpret_cast<HWND>(lParam); break;

@@ -29,6 +29,7 @@ HWND TTreeViewWindow::CreateWindowIn(HWND host, const RECT& bounds) {
 void TTreeViewWindow::ShowState() {
     FHandles.clear();
     FItems.clear();
+    FShownSelected.clear();
     FCheckboxes = FTreeView.ShowCheckboxes();
     // Check boxes are turned on after creation, as the control asks.
     if (FCheckboxes) {
@@ -68,20 +69,25 @@ void TTreeViewWindow::ItemsChanged() {
 void TTreeViewWindow::SyncAll() {
     FPending = false;
     FUpdatingWindow = true;
-    SyncChildren(TVI_ROOT, FTreeView);
+    // Every native item left over from items that went in the bracket: one call for all of them.
+    if (FItems.empty()) TreeView_DeleteAllItems(Window());
+    SyncChildren(TVI_ROOT, FTreeView, false);
     FUpdatingWindow = false;
     ShowSelection();
 }
 
 // Makes the native children of `parent` those of the model, in order, reusing native items
-// that already show the right model item.
-void TTreeViewWindow::SyncChildren(HTREEITEM parent, const TFmxObject& modelParent) {
-    HTREEITEM native = TreeView_GetChild(Window(), parent);
+// that already show the right model item. A native item that was just inserted has no children
+// to look at; one inserted behind the last native child goes last (TVI_LAST), which spares the
+// control a search for the item to insert after.
+void TTreeViewWindow::SyncChildren(HTREEITEM parent, const TFmxObject& modelParent, bool fresh) {
+    HTREEITEM native = fresh ? nullptr : TreeView_GetChild(Window(), parent);
     HTREEITEM previous = TVI_FIRST;
     const int count = ItemCount(modelParent);
     for (int i = 0; i < count; ++i) {
         TTreeViewItem& item = *ItemAt(modelParent, i);
         HTREEITEM handle = nullptr;
+        bool inserted = false;
         if (native && ItemOf(native) == &item) {
             handle = native;
             native = TreeView_GetNextSibling(Window(), native);
@@ -92,9 +98,10 @@ void TTreeViewWindow::SyncChildren(HTREEITEM parent, const TFmxObject& modelPare
                 if (old == native) native = TreeView_GetNextSibling(Window(), native);
                 TreeView_DeleteItem(Window(), old);
             }
-            handle = Insert(parent, previous, item);
+            handle = Insert(parent, native ? previous : TVI_LAST, item);
+            inserted = true;
         }
-        SyncChildren(handle, item);
+        if (item.Count() > 0 || !inserted) SyncChildren(handle, item, inserted);
         ShowExpanded(handle, item);
         previous = handle;
     }
@@ -106,34 +113,68 @@ void TTreeViewWindow::SyncChildren(HTREEITEM parent, const TFmxObject& modelPare
 }
 
 HTREEITEM TTreeViewWindow::Insert(HTREEITEM parent, HTREEITEM after, TTreeViewItem& item) {
+    // Text, check state and selection in the one message: each further message about an item
+    // costs the control a search through all its items.
     TVINSERTSTRUCTW insert{};
     insert.hParent = parent;
     insert.hInsertAfter = after;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_STATE;
     insert.item.pszText = const_cast<wchar_t*>(item.Text().c_str());
     insert.item.lParam = reinterpret_cast<LPARAM>(&item);
+    insert.item.stateMask = ShownStateMask();
+    insert.item.state = ShownState(item);
     const auto handle = reinterpret_cast<HTREEITEM>(
         SendMessageW(Window(), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (!handle) return nullptr;
     FHandles[&item] = handle;
     FItems[handle] = &item;
-    ShowItem(handle, item);
+    if (item.IsSelected()) FShownSelected.insert(handle);
     return handle;
+}
+
+UINT TTreeViewWindow::ShownStateMask() const { return TVIS_SELECTED | (FCheckboxes ? TVIS_STATEIMAGEMASK : 0); }
+
+UINT TTreeViewWindow::ShownState(const TTreeViewItem& item) const {
+    return (item.IsSelected() ? TVIS_SELECTED : 0) | (FCheckboxes ? CheckState(item.IsChecked()) : 0);
 }
 
 void TTreeViewWindow::ShowItem(HTREEITEM handle, const TTreeViewItem& item) {
     if (!handle) return;
+    // Only what differs: setting a text makes the control measure it again.
+    std::wstring text(static_cast<size_t>(item.Text().Length()) + 2, L'\0');
+    TVITEMW now{};
+    now.mask = TVIF_TEXT | TVIF_STATE;
+    now.hItem = handle;
+    now.stateMask = ShownStateMask();
+    now.pszText = text.data();
+    now.cchTextMax = static_cast<int>(text.size());
+    const bool read = SendMessageW(Window(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&now)) != 0;
     TVITEMW shown{};
-    shown.mask = TVIF_TEXT | TVIF_STATE;
     shown.hItem = handle;
-    shown.pszText = const_cast<wchar_t*>(item.Text().c_str());
-    shown.stateMask = TVIS_SELECTED;
-    shown.state = item.IsSelected() ? TVIS_SELECTED : 0;
-    if (FCheckboxes) {
-        shown.stateMask |= TVIS_STATEIMAGEMASK;
-        shown.state |= CheckState(item.IsChecked());
+    if (!read || item.Text().view() != std::wstring_view(text.c_str())) {
+        shown.mask |= TVIF_TEXT;
+        shown.pszText = const_cast<wchar_t*>(item.Text().c_str());
     }
-    SendMessageW(Window(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&shown));
+    if (!read || (now.state & ShownStateMask()) != ShownState(item)) {
+        shown.mask |= TVIF_STATE;
+        shown.stateMask = ShownStateMask();
+        shown.state = ShownState(item);
+    }
+    if (item.IsSelected()) {
+        FShownSelected.insert(handle);
+    } else {
+        FShownSelected.erase(handle);
+    }
+    if (shown.mask) SendMessageW(Window(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&shown));
+}
+
+void TTreeViewWindow::Forget(const TTreeViewItem& item) {
+    if (HTREEITEM handle = HandleOf(item)) {
+        FItems.erase(handle);
+        FShownSelected.erase(handle);
+        FHandles.erase(&item);
+    }
+    for (int i = 0; i < item.Count(); ++i) Forget(*item.Items(i));
 }
 
 void TTreeViewWindow::ShowExpanded(HTREEITEM handle, const TTreeViewItem& item) {
@@ -147,11 +188,24 @@ void TTreeViewWindow::ShowSelection() {
     TTreeViewItem* selected = FTreeView.Selected();
     HTREEITEM handle = selected ? HandleOf(*selected) : nullptr;
     if (TreeView_GetSelection(Window()) != handle) TreeView_SelectItem(Window(), handle);
-    // The other selected items of a multi-selection keep their highlight.
+    // The other selected items of a multi-selection keep their highlight. The control itself
+    // highlights only its current item, so only the items the model selects and those this
+    // window highlighted are looked at.
+    std::vector<HTREEITEM> candidates(FShownSelected.begin(), FShownSelected.end());
     for (const auto& [native, item] : FItems) {
+        if (item->IsSelected() && !FShownSelected.count(native)) candidates.push_back(native);
+    }
+    for (HTREEITEM native : candidates) {
+        const TTreeViewItem* item = ItemOf(native);
+        if (!item) continue;
         const UINT state = item->IsSelected() ? TVIS_SELECTED : 0;
         if ((TreeView_GetItemState(Window(), native, TVIS_SELECTED) & TVIS_SELECTED) != state) {
             TreeView_SetItemState(Window(), native, state, TVIS_SELECTED);
+        }
+        if (state) {
+            FShownSelected.insert(native);
+        } else {
+            FShownSelected.erase(native);
         }
     }
     FUpdatingWindow = false;
@@ -180,7 +234,13 @@ void TTreeViewWindow::DescendantChanged(TFmxObject& object, TChange change) {
     const HTREEITEM handle = found == FHandles.end() ? nullptr : found->second;
     switch (change) {
         case TChange::ChildRemoved:
-            if (handle) {
+            if (!handle) break;
+            if (FTreeView.IsUpdating()) {
+                // In a bracket the native item stays, unknown, until the sync at its end: the
+                // control's own deletion redoes its layout every time, n * n for a whole list.
+                Forget(static_cast<TTreeViewItem&>(object));
+                FPending = true;
+            } else {
                 FUpdatingWindow = true;
                 TreeView_DeleteItem(Window(), handle);
                 FUpdatingWindow = false;
@@ -269,6 +329,7 @@ bool TTreeViewWindow::Reflected(UINT message, WPARAM, LPARAM lParam, LRESULT& re
             const HTREEITEM handle = reinterpret_cast<NMTREEVIEWW*>(lParam)->itemOld.hItem;
             if (TTreeViewItem* item = ItemOf(handle)) FHandles.erase(item);
             FItems.erase(handle);
+            FShownSelected.erase(handle);
             result = 0;
             return true;
         }

@@ -12,6 +12,7 @@
 // and arrow keys set Selected; with MultiSelect on, a plain click selects one item and a
 // Ctrl+click adds or removes an item. Expanding and collapsing set IsExpanded.
 #include <map>
+#include <set>
 
 #include "fmx/TTreeView.h"
 #include "fmx/win32/NativeControl.h"
@@ -38,9 +39,14 @@ private:
     TTreeViewItem* ItemOf(HTREEITEM handle) const;
     void ItemsChanged();
     void SyncAll();
-    void SyncChildren(HTREEITEM parent, const TFmxObject& modelParent);
+    void SyncChildren(HTREEITEM parent, const TFmxObject& modelParent, bool fresh);
     HTREEITEM Insert(HTREEITEM parent, HTREEITEM after, TTreeViewItem& item);
+    // Sets what differs between the native item and the model item.
     void ShowItem(HTREEITEM handle, const TTreeViewItem& item);
+    UINT ShownStateMask() const;
+    UINT ShownState(const TTreeViewItem& item) const;
+    // Drops the item and its descendants from the maps; their native items stay until a sync.
+    void Forget(const TTreeViewItem& item);
     void ShowExpanded(HTREEITEM handle, const TTreeViewItem& item);
     void ShowSelection();
     void ChecksFromWindow();
@@ -51,6 +57,8 @@ private:
     TTreeView& FTreeView;
     std::map<const TFmxObject*, HTREEITEM> FHandles;
     std::map<HTREEITEM, TTreeViewItem*> FItems;
+    // Native items this window highlighted (TVIS_SELECTED) beside the control's current item.
+    std::set<HTREEITEM> FShownSelected;
     bool FCheckboxes = false;
     bool FPending = false;
     bool FUpdatingWindow = false;

@@ -235,13 +235,6 @@ class Session:
         listed = [self._parse_window(line) for line in result.stdout.decode("utf-8", "replace").splitlines() if line]
         return [w for w in listed if include_hidden or w.visible]
 
-    def children(self, window: Window) -> list[Window]:
-        """The window's descendants (hidden ones too), each titled with what WM_GETTEXT
-        returns for it, as screen readers and UI Automation read it."""
-        result = self._run(["wine", str(self.winlist), str(window.hwnd)], timeout=30)
-        return [self._parse_window(line) for line in result.stdout.decode("utf-8", "replace").splitlines() if line]
-
-
     def wait_window(self, title: str, timeout: float = 30, *, active: bool = False) -> Window:
         """Waits for a visible top-level window titled exactly `title` (and, with
         active=True, for it to be the foreground window) and returns it."""
@@ -272,6 +265,22 @@ class Session:
 
         if not _poll(gone, timeout):
             raise HarnessError(f'window "{title}" still there after {timeout} s; {self._describe_windows(seen)}')
+
+    def child_windows(self, window: Window) -> list[Window]:
+        """Every window below the window (controls), as listed by e2e_winlist --children."""
+        result = self._run(["wine", str(self.winlist), "--children", str(window.hwnd)], timeout=30)
+        return [self._parse_window(line) for line in result.stdout.decode("utf-8", "replace").splitlines() if line]
+
+    def tree_items(self, tree: Window) -> list[tuple[int, bool, str]]:
+        """The items of a native tree view in pre-order: (depth, ticked, text)."""
+        result = self._run(["wine", str(self.winlist), "--tree", str(tree.hwnd)], timeout=30)
+        items = []
+        for line in result.stdout.decode("utf-8", "replace").splitlines():
+            if not line:
+                continue
+            depth, ticked, text = line.split("\t", 2)
+            items.append((int(depth), ticked == "1", text))
+        return items
 
     def refresh(self, window: Window) -> Window:
         """The same window (by handle) as it is now."""

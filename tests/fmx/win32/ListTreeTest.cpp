@@ -2,6 +2,8 @@
 // model's items, selection and check states show, deferred inside an update bracket.
 #include "NativeFixture.h"
 
+#include <functional>
+
 class ListBoxTest : public NativeTest {
 protected:
     ListBoxTest() {
@@ -222,4 +224,70 @@ TEST_F(TreeViewTest, ItemsThatComeAndGoFollowTheModel) {
               L"a.bpl");
     Tree->Clear();
     EXPECT_EQ(TreeView_GetCount(Native(*Tree)), 0u);
+}
+
+static int TreeItemCountOf(const TFmxObject& parent) {
+    const auto* item = dynamic_cast<const TTreeViewItem*>(&parent);
+    const int count = item ? item->Count() : static_cast<const TTreeView&>(parent).Count();
+    int total = count;
+    for (int i = 0; i < count; ++i) {
+        total += TreeItemCountOf(item ? *item->Items(i) : *static_cast<const TTreeView&>(parent).Items(i));
+    }
+    return total;
+}
+
+TEST_F(TreeViewTest, ChangesInsideAnUpdateShowWhenItEnds) {
+    // The native tree as text: items in order, children in brackets, "*" ticked, "+" highlighted.
+    const std::function<std::wstring(HTREEITEM)> shape = [&](HTREEITEM first) {
+        std::wstring text;
+        for (HTREEITEM item = first; item; item = TreeView_GetNextSibling(Native(*Tree), item)) {
+            text += NativeText(item);
+            const UINT state = TreeView_GetItemState(Native(*Tree), item, TVIS_STATEIMAGEMASK | TVIS_SELECTED);
+            if ((state >> 12) == 2) text += L"*";
+            if (state & TVIS_SELECTED) text += L"+";
+            if (HTREEITEM child = TreeView_GetChild(Native(*Tree), item)) text += L"[" + shape(child) + L"]";
+            text += L";";
+        }
+        return text;
+    };
+    struct TUpdateCase {
+        const char* Name;
+        std::function<void()> Change;
+        const wchar_t* Shape;
+    };
+    const TUpdateCase cases[] = {
+        {"listed again", [this] {
+             Tree->Clear();
+             Item(L"x.bpl", Tree)->SetIsChecked(true);
+             Tree->SetSelected(Item(L"y.bpl", Tree));
+         }, L"x.bpl*;y.bpl+;"},
+        {"a child goes", [this] { delete First; }, L"Known Packages[second.bpl;];"},
+        {"a parent goes", [this] {
+             Item(L"after.bpl", Tree);
+             delete Root;
+         }, L"after.bpl;"},
+        {"renamed, ticked, selected", [this] {
+             Second->SetText(L"renamed.bpl");
+             Second->SetIsChecked(true);
+             Tree->SetSelected(First);
+         }, L"Known Packages[first.bpl+;renamed.bpl*;];"},
+        {"added between", [this] {
+             TTreeViewItem* middle = Item(L"middle.bpl", Root);
+             middle->SetIndex(1);
+         }, L"Known Packages[first.bpl;middle.bpl;second.bpl;];"},
+    };
+    for (const TUpdateCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Tree->Clear();
+        Root = Item(L"Known Packages", Tree);
+        First = Item(L"first.bpl", Root);
+        Second = Item(L"second.bpl", Root);
+        Root->SetIsExpanded(true);
+        Form->Show();
+        Tree->BeginUpdate();
+        c.Change();
+        Tree->EndUpdate();
+        EXPECT_EQ(shape(TreeView_GetRoot(Native(*Tree))), c.Shape);
+        EXPECT_EQ(TreeView_GetCount(Native(*Tree)), static_cast<UINT>(TreeItemCountOf(*Tree)));
+    }
 }

@@ -1,6 +1,8 @@
 // The platform services that the library asks the framework for: the clipboard, the PNG
 // decoder (the image lists' pictures) and the folder picker.
 #include "NativeFixture.h"
+#include "fmx/TOpenDialog.h"
+#include "rtl/Compare.h"
 
 namespace {
 
@@ -42,28 +44,58 @@ TEST_F(NativeTest, PngDataDecodesToTheFrameworksColours) {
 
 namespace {
 
-// Cancels the folder dialog once it is up (it runs its own loop on this thread).
-BOOL CALLBACK CancelDialog(HWND window, LPARAM) {
+// Presses a button of the folder dialog once it is up (it runs its own loop on this thread).
+UINT PickerButton = IDCANCEL;
+const wchar_t* PickerTyped = L"";  // typed into the name box before IDOK
+std::wstring PickerTitle;
+
+BOOL CALLBACK PressDialogButton(HWND window, LPARAM) {
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
     if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-    PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, IDCANCEL)));
+    wchar_t title[64] = {};
+    GetWindowTextW(window, title, 64);
+    PickerTitle = title;
+    if (PickerButton == IDOK) {
+        EnumChildWindows(window, [](HWND child, LPARAM) -> BOOL {
+            wchar_t childClass[16] = {};
+            GetClassNameW(child, childClass, 16);
+            if (std::wstring_view(childClass) == L"Edit") SetWindowTextW(child, PickerTyped);
+            return TRUE;
+        }, 0);
+    }
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(PickerButton, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, static_cast<int>(PickerButton))));
     return FALSE;
 }
 
-void CALLBACK CancelPicker(HWND, UINT, UINT_PTR timer, DWORD) {
-    if (!EnumThreadWindows(GetCurrentThreadId(), &CancelDialog, 0)) KillTimer(nullptr, timer);
-}
+// Presses on every tick until the dialog has gone (the caller kills the timer).
+void CALLBACK PressPickerButton(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), &PressDialogButton, 0); }
 
 }  // namespace
 
 TEST_F(NativeTest, FolderPickerCancelledGivesNothing) {
     String folder = L"unchanged";
-    const UINT_PTR timer = SetTimer(nullptr, 0, 200, &CancelPicker);
+    PickerButton = IDCANCEL;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 200, &PressPickerButton);
     const bool chosen = Service<IFMXDialogService>().SelectFolder(L"Pick a folder", L"C:\\windows", folder);
     KillTimer(nullptr, timer);
     EXPECT_FALSE(chosen);
     EXPECT_EQ(folder, String(L"unchanged"));
+}
+
+TEST_F(NativeTest, OpenDialogGivesTheFolderChosen) {
+    TOpenDialog dialog(nullptr);
+    dialog.SetTitle(L"Pick the library folder");
+    dialog.SetInitialDir(L"C:\\windows");
+    PickerButton = IDOK;
+    PickerTyped = L"C:\\users";
+    const UINT_PTR timer = SetTimer(nullptr, 0, 200, &PressPickerButton);
+    const bool chosen = dialog.Execute();
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(CompareText(dialog.FileName(), L"C:\\users"), 0) << dialog.FileName();
+    EXPECT_EQ(PickerTitle, L"Pick the library folder");
 }
 
 TEST_F(NativeTest, OnlyOnePresentationAtATime) {

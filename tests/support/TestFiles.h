@@ -1,5 +1,5 @@
 #pragma once
-// Scratch files for the run-time library's tests: a fresh folder per test under the system's
+// Scratch files for the tests: a fresh folder per test under the system's
 // temporary folder, removed with its contents afterwards, and byte-exact file access that does
 // not go through the code under test.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ public:
     TempFolder() {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         FPath = std::filesystem::temp_directory_path() /
-                ("corvanta-rtl-" + std::string(test->test_suite_name()) + "-" + std::string(test->name()));
+                ("corvanta-" + std::string(test->test_suite_name()) + "-" + std::string(test->name()));
         std::filesystem::remove_all(FPath);
         std::filesystem::create_directories(FPath);
     }
