@@ -129,6 +129,15 @@ void TForm1::BindLayout() {
     BindHandler(L"actionExitExecute", &TForm1::actionExitExecute);
     BindHandler(L"btnClearMemoClick", &TForm1::btnClearMemoClick);
     BindHandler(L"btnExitClick", &TForm1::btnExitClick);
+    BindHandler(L"btnExpandDelphiWin32Click", &TForm1::btnExpandDelphiWin32Click);
+    BindHandler(L"btnExpandDelphiWin64Click", &TForm1::btnExpandDelphiWin64Click);
+    BindHandler(L"btnExpandDelphiWin64xClick", &TForm1::btnExpandDelphiWin64xClick);
+    BindHandler(L"btnExpandCppIncludeWin32Click", &TForm1::btnExpandCppIncludeWin32Click);
+    BindHandler(L"btnExpandCppLibraryWin32Click", &TForm1::btnExpandCppLibraryWin32Click);
+    BindHandler(L"btnExpandCppIncludeWin64Click", &TForm1::btnExpandCppIncludeWin64Click);
+    BindHandler(L"btnExpandCppLibraryWin64Click", &TForm1::btnExpandCppLibraryWin64Click);
+    BindHandler(L"btnExpandCppIncludeWin64xClick", &TForm1::btnExpandCppIncludeWin64xClick);
+    BindHandler(L"btnExpandCppLibraryWin64xClick", &TForm1::btnExpandCppLibraryWin64xClick);
 }
 
 void TForm1::FormCreate(TObject*) {

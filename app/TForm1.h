@@ -149,6 +149,19 @@ public:
     void btnClearMemoClick(TObject* sender);
     void btnExitClick(TObject* sender);
 
+    // The row list editor: each "[...]" opens its row in it and puts the result back.
+    // Runs the editor on the row; the joined list after "&Save", else the row's text unchanged.
+    String EditPathList(TkrEditSeparatedBy* rowEdit, String caption);
+    void btnExpandDelphiWin32Click(TObject* sender);
+    void btnExpandDelphiWin64Click(TObject* sender);
+    void btnExpandDelphiWin64xClick(TObject* sender);
+    void btnExpandCppIncludeWin32Click(TObject* sender);
+    void btnExpandCppLibraryWin32Click(TObject* sender);
+    void btnExpandCppIncludeWin64Click(TObject* sender);
+    void btnExpandCppLibraryWin64Click(TObject* sender);
+    void btnExpandCppIncludeWin64xClick(TObject* sender);
+    void btnExpandCppLibraryWin64xClick(TObject* sender);
+
 private:
     void BindLayout();
     // The row edit at a row index, and the binding it carries.

@@ -63,7 +63,17 @@ void TListBoxWindow::ShowItems() {
     }
 }
 
+void TListBoxWindow::SelectionChanged() {
+    if (FItemsPending) return;
+    if (FListBox.IsUpdating() || FReadingSelection) {
+        FSelectionPending = true;
+    } else {
+        ShowSelection();
+    }
+}
+
 void TListBoxWindow::ShowSelection() {
+    FSelectionPending = false;
     FUpdatingWindow = true;
     const int current = FListBox.ItemIndex();
     if (FMultiSelect) {
@@ -88,11 +98,13 @@ void TListBoxWindow::ItemsChanged() {
 void TListBoxWindow::ControlChanged(TChange change) {
     switch (change) {
         case TChange::Items: ItemsChanged(); break;
-        case TChange::Selected:
-            if (!FItemsPending) ShowSelection();
-            break;
+        case TChange::Selected: SelectionChanged(); break;
         case TChange::UpdateEnd:
-            if (FItemsPending) ShowItems();
+            if (FItemsPending) {
+                ShowItems();
+            } else if (FSelectionPending) {
+                ShowSelection();
+            }
             TNativeControl::ControlChanged(change);
             break;
         case TChange::Other:
@@ -119,7 +131,7 @@ void TListBoxWindow::DescendantChanged(TFmxObject& object, TChange change) {
             if (index >= 0 && !FItemsPending) ItemsChanged();
             break;
         case TChange::Selected:
-            if (index >= 0 && !FItemsPending) ShowSelection();
+            if (index >= 0) SelectionChanged();
             break;
         case TChange::Checked:
         case TChange::TextSettings:
@@ -136,6 +148,15 @@ void TListBoxWindow::DescendantChanged(TFmxObject& object, TChange change) {
 void TListBoxWindow::SelectionFromWindow() {
     const int count = static_cast<int>(FShown.size());
     if (FMultiSelect) {
+        // The window shows the new selection already; what the events change is shown after.
+        FReadingSelection = true;
+        struct TShowAfter {
+            TListBoxWindow& Owner;
+            ~TShowAfter() {
+                Owner.FReadingSelection = false;
+                if (Owner.FSelectionPending && !Owner.FListBox.IsUpdating()) Owner.ShowSelection();
+            }
+        } showAfter{*this};
         // Copy first: selection events may change the list.
         const std::vector<TListBoxItem*> shown = FShown;
         std::vector<bool> selected(shown.size());

@@ -6,7 +6,10 @@
 // text colour.
 //
 // The items are shown from the model again after a change of them (after the update bracket
-// when one is open); an item that goes leaves the list at once, before it is freed.
+// when one is open); an item that goes leaves the list at once, before it is freed. Selection
+// changes inside an update bracket, or while the user's selection is read in, are shown once
+// at its end: showing the selection sets every item's flag in the window, so showing it per
+// changed item would cost n * n messages for a select-all of n items.
 #include <vector>
 
 #include "fmx/TListBox.h"
@@ -29,6 +32,7 @@ private:
     int IndexOf(const TFmxObject& item) const;
     void ShowItems();
     void ShowSelection();
+    void SelectionChanged();
     void ItemsChanged();
     void SelectionFromWindow();
     void DrawItem(const DRAWITEMSTRUCT& draw);
@@ -40,5 +44,7 @@ private:
     std::vector<TListBoxItem*> FShown;
     bool FMultiSelect = false;
     bool FItemsPending = false;
+    bool FSelectionPending = false;
+    bool FReadingSelection = false;
     bool FUpdatingWindow = false;
 };
