@@ -77,14 +77,53 @@ void TListBoxWindow::ShowSelection() {
     FUpdatingWindow = true;
     const int current = FListBox.ItemIndex();
     if (FMultiSelect) {
-        for (int i = 0; i < static_cast<int>(FShown.size()); ++i) {
-            SendMessageW(Window(), LB_SETSEL, FShown[static_cast<size_t>(i)]->IsSelected(), i);
+        // Only the runs of items whose flag differs from the window's are sent.
+        const std::vector<bool> shown = WindowSelection();
+        const int count = static_cast<int>(FShown.size());
+        int i = 0;
+        while (i < count) {
+            const bool selected = FShown[static_cast<size_t>(i)]->IsSelected();
+            if (selected == shown[static_cast<size_t>(i)]) {
+                ++i;
+                continue;
+            }
+            int last = i;
+            while (last + 1 < count && shown[static_cast<size_t>(last + 1)] != selected &&
+                   FShown[static_cast<size_t>(last + 1)]->IsSelected() == selected) {
+                ++last;
+            }
+            SetWindowSelection(i, last, selected);
+            i = last + 1;
         }
         if (current >= 0) SendMessageW(Window(), LB_SETCARETINDEX, current, FALSE);
     } else {
         SendMessageW(Window(), LB_SETCURSEL, current, 0);
     }
     FUpdatingWindow = false;
+}
+
+std::vector<bool> TListBoxWindow::WindowSelection() const {
+    std::vector<bool> selected(FShown.size());
+    const auto count = SendMessageW(Window(), LB_GETSELCOUNT, 0, 0);
+    if (count <= 0) return selected;
+    std::vector<int> indexes(static_cast<size_t>(count));
+    const auto got = SendMessageW(Window(), LB_GETSELITEMS, count, reinterpret_cast<LPARAM>(indexes.data()));
+    for (int k = 0; k < got; ++k) {
+        const int index = indexes[static_cast<size_t>(k)];
+        if (index >= 0 && index < static_cast<int>(selected.size())) selected[static_cast<size_t>(index)] = true;
+    }
+    return selected;
+}
+
+void TListBoxWindow::SetWindowSelection(int first, int last, bool selected) {
+    if (first == last) {
+        SendMessageW(Window(), LB_SETSEL, selected, first);
+    } else if (selected) {
+        SendMessageW(Window(), LB_SELITEMRANGEEX, first, last);
+    } else {
+        // A range from its last item to its first is taken out of the selection.
+        SendMessageW(Window(), LB_SELITEMRANGEEX, last, first);
+    }
 }
 
 void TListBoxWindow::ItemsChanged() {
@@ -159,8 +198,7 @@ void TListBoxWindow::SelectionFromWindow() {
         } showAfter{*this};
         // Copy first: selection events may change the list.
         const std::vector<TListBoxItem*> shown = FShown;
-        std::vector<bool> selected(shown.size());
-        for (int i = 0; i < count; ++i) selected[static_cast<size_t>(i)] = SendMessageW(Window(), LB_GETSEL, i, 0) > 0;
+        const std::vector<bool> selected = WindowSelection();
         const int caret = static_cast<int>(SendMessageW(Window(), LB_GETCARETINDEX, 0, 0));
         for (int i = 0; i < count; ++i) {
             if (i != caret) shown[static_cast<size_t>(i)]->SetIsSelected(selected[static_cast<size_t>(i)]);

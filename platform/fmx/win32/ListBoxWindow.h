@@ -8,8 +8,9 @@
 // The items are shown from the model again after a change of them (after the update bracket
 // when one is open); an item that goes leaves the list at once, before it is freed. Selection
 // changes inside an update bracket, or while the user's selection is read in, are shown once
-// at its end: showing the selection sets every item's flag in the window, so showing it per
-// changed item would cost n * n messages for a select-all of n items.
+// at its end, and then only the runs of items that differ from the window are sent: under
+// Wine 8 one list-box message costs about 30 us, so a message per item (3,000 items: 0.1 s)
+// per changed item or per key press froze a long list.
 #include <vector>
 
 #include "fmx/TListBox.h"
@@ -33,6 +34,9 @@ private:
     void ShowItems();
     void ShowSelection();
     void SelectionChanged();
+    // The window's selection flags, one per shown item; a range of them set or cleared.
+    std::vector<bool> WindowSelection() const;
+    void SetWindowSelection(int first, int last, bool selected);
     void ItemsChanged();
     void SelectionFromWindow();
     void DrawItem(const DRAWITEMSTRUCT& draw);
