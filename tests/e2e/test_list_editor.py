@@ -113,6 +113,20 @@ class ListEditorTest(unittest.TestCase):
             s.key("alt+F4")
             self.assertEqual(s.wait_exit(program, 30), 0)
 
+    def answered(self, s: e2e.Session) -> float:
+        """The seconds until the editor has done everything asked of it so far: "&Delete"
+        opens a box only once the input before it was handled; the box is answered "&No"
+        (or "&Ok" when nothing is selected)."""
+        started = time.monotonic()
+        s.key("alt+d")
+        box = s.wait_until(s.windows, 60, "a box of the editor's delete",
+                           until=lambda seen: any(w.active and w.title in ("Delete", "Info") for w in seen))
+        title = next(w.title for w in box if w.active and w.title in ("Delete", "Info"))
+        elapsed = time.monotonic() - started
+        s.key("alt+n" if title == "Delete" else "alt+o")
+        s.wait_window_gone(title)
+        return elapsed
+
     def test_a_row_of_a_hundred_thousand_characters(self):
         with e2e.Session("list_editor_long_row") as s:
             folders = [f"C:\\Components\\Package{i}\\lib" for i in range(4000)]
@@ -120,35 +134,33 @@ class ListEditorTest(unittest.TestCase):
             folders = row.split(";")
             reg_import(s, DELPHI_WIN32, "Search Path", row)
             program, window = self.open_main_window(s)
-            # What one look at the windows costs: the times below include one or two of them.
-            started = time.monotonic()
-            s.windows()
-            listing = time.monotonic() - started
+            times = {}
 
             started = time.monotonic()
             s.click(window, *EXPAND_DELPHI_WIN32)
             editor = self.wait_editor(s, EDITOR_DELPHI_WIN32, 60)
-            opened = time.monotonic() - started
+            times["open"] = time.monotonic() - started
             s.screenshot("list_editor_long_row", editor)
+            # What the check itself costs, with nothing left to do.
+            times["check"] = self.answered(s)
 
             started = time.monotonic()
             s.click(editor, *EDITOR_SELECT_ALL)
             s.click(editor, *EDITOR_TOGLE)
-            s.refresh(editor)
-            select_and_toggle = time.monotonic() - started
+            times["select all + togle"] = time.monotonic() - started + self.answered(s)
 
             # Half the list: Page Down from the first item to about the middle, then
             # Shift+End selects from there to the end; "&Delete", "&Yes".
             s.click(editor, *EDITOR_LIST_FIRST_ITEM)
             s.key(*["Next"] * PAGES_TO_THE_MIDDLE, delay_ms=30)
             s.key("shift+End")
+            times["keys"] = self.answered(s)
             started = time.monotonic()
             s.key("alt+d")
             s.wait_window("Delete", 30, active=True)
             s.key("alt+y")
             s.wait_window_gone("Delete")
-            s.refresh(editor)
-            delete_half = time.monotonic() - started
+            times["delete"] = time.monotonic() - started + self.answered(s)
             s.screenshot("list_editor_long_row_half", editor)
 
             # The first item moves to the end: Home makes it current, then "&Last".
@@ -156,32 +168,27 @@ class ListEditorTest(unittest.TestCase):
             s.key("Home")
             started = time.monotonic()
             s.click(editor, *EDITOR_LAST)
-            s.refresh(editor)
-            move = time.monotonic() - started
+            times["move"] = time.monotonic() - started + self.answered(s)
 
             started = time.monotonic()
             s.click(editor, *EDITOR_SAVE)
-            s.wait_window_gone(EDITOR_DELPHI_WIN32, 60)
             saved = s.wait_until(lambda: s.reg_query(DELPHI_WIN32, "Search Path"), 60, "the saved row",
                                  until=lambda value: value != row)
-            save = time.monotonic() - started
+            times["save"] = time.monotonic() - started
+            s.wait_window_gone(EDITOR_DELPHI_WIN32)
 
             kept = saved.split(";")
             half = len(folders) // 2
             self.assertTrue(half * 0.6 < len(kept) < half * 1.4, f"{len(kept)} of {len(folders)} folders kept")
             # The folders before the middle, in order, the first one moved to the end.
             self.assertEqual(kept, folders[1:len(kept)] + folders[:1])
-            print(f"\n{len(folders)} folders ({len(row)} characters): window list {listing:.2f} s; "
-                  f"open {opened:.2f} s, select all + togle {select_and_toggle:.2f} s, "
-                  f"delete {len(folders) - len(kept)} {delete_half:.2f} s, move {move:.2f} s, "
-                  f"save {save:.2f} s (each includes one or two window lists, the save a registry export)",
-                  file=sys.stderr)
-            for step, seconds in (("open", opened), ("select", select_and_toggle), ("delete", delete_half),
-                                  ("move", move), ("save", save)):
+            print(f"\n{len(folders)} folders ({len(row)} characters), {len(folders) - len(kept)} deleted: " +
+                  ", ".join(f"{step} {seconds:.2f} s" for step, seconds in times.items()) +
+                  " (each step's time includes one check, the save one registry read)", file=sys.stderr)
+            for step, seconds in times.items():
                 self.assertLess(seconds, 15, f"{step} took {seconds:.1f} s")
             s.key("alt+F4")
             self.assertEqual(s.wait_exit(program, 30), 0)
-
 
 if __name__ == "__main__":
     e2e.run_tests()
