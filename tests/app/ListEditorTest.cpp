@@ -115,6 +115,7 @@ struct TOutcomeCase {
     String RowAfter;
     bool Written;  // the row's value was written (else it stays Untouched)
 };
+void PrintTo(const TOutcomeCase& c, std::ostream* os) { *os << c.Name; }
 
 class OutcomeTest : public ListEditorTest, public testing::WithParamInterface<TOutcomeCase> {};
 
@@ -246,6 +247,7 @@ struct TDeleteCase {
     TStep Box;
     std::vector<String> After;
 };
+void PrintTo(const TDeleteCase& c, std::ostream* os) { *os << c.Name; }
 
 class DeleteTest : public ListEditorTest, public testing::WithParamInterface<TDeleteCase> {};
 
@@ -297,6 +299,7 @@ struct TAddCase {
     TAddAction Leave;
     std::vector<String> After;
 };
+void PrintTo(const TAddCase& c, std::ostream* os) { *os << c.Name; }
 
 class AddFoldersTest : public ListEditorTest, public testing::WithParamInterface<TAddCase> {};
 
