@@ -22,7 +22,6 @@ const wchar_t* const IdeKeyPrefix = L"Software\\Embarcadero\\BDS\\";
 }  // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
-    BindLayout();
     LoadLayoutResource(L"TFORM1");
     FRows = std::make_unique<TLwList>();
     FPackageKeys = std::make_unique<TLwStringList>();
@@ -33,112 +32,6 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::BindLayout() {
-    BindField(L"lblDelphi", lblDelphi);
-    BindField(L"lblDelphiSearchPathWin32", lblDelphiSearchPathWin32);
-    BindField(L"lblDelphiSearchPathWin64", lblDelphiSearchPathWin64);
-    BindField(L"lblDelphiSearchPathWin64x", lblDelphiSearchPathWin64x);
-    BindField(L"lblCppIncludeWin32", lblCppIncludeWin32);
-    BindField(L"lblCpp", lblCpp);
-    BindField(L"lblCppLibraryWin32", lblCppLibraryWin32);
-    BindField(L"lblCppIncludeWin64", lblCppIncludeWin64);
-    BindField(L"lblCppLibraryWin64", lblCppLibraryWin64);
-    BindField(L"lblCppIncludeWin64x", lblCppIncludeWin64x);
-    BindField(L"lblCppLibraryWin64x", lblCppLibraryWin64x);
-    BindField(L"lblRadStudioVersion", lblRadStudioVersion);
-    BindField(L"lblPathsToAdd", lblPathsToAdd);
-
-    BindField(L"edtDelphiSearchPathWin32", edtDelphiSearchPathWin32);
-    BindField(L"edtDelphiSearchPathWin64", edtDelphiSearchPathWin64);
-    BindField(L"edtDelphiSearchPathWin64x", edtDelphiSearchPathWin64x);
-    BindField(L"edtCppIncludeWin32", edtCppIncludeWin32);
-    BindField(L"edtCppLibraryWin32", edtCppLibraryWin32);
-    BindField(L"edtCppIncludeWin64", edtCppIncludeWin64);
-    BindField(L"edtCppLibraryWin64", edtCppLibraryWin64);
-    BindField(L"edtCppIncludeWin64x", edtCppIncludeWin64x);
-    BindField(L"edtCppLibraryWin64x", edtCppLibraryWin64x);
-    BindField(L"edtRadStudioVersion", edtRadStudioVersion);
-
-    BindField(L"cboxDelphiSearchPathWin32", cboxDelphiSearchPathWin32);
-    BindField(L"cboxDelphiSearchPathWin64", cboxDelphiSearchPathWin64);
-    BindField(L"cboxDelphiSearchPathWin64x", cboxDelphiSearchPathWin64x);
-    BindField(L"cboxCppIncludeWin32", cboxCppIncludeWin32);
-    BindField(L"cboxCppLibraryWin32", cboxCppLibraryWin32);
-    BindField(L"cboxCppIncludeWin64", cboxCppIncludeWin64);
-    BindField(L"cboxCppLibraryWin64", cboxCppLibraryWin64);
-    BindField(L"cboxCppIncludeWin64x", cboxCppIncludeWin64x);
-    BindField(L"cboxCppLibraryWin64x", cboxCppLibraryWin64x);
-
-    BindField(L"btnAdd", btnAdd);
-    BindField(L"btnClearMemo", btnClearMemo);
-    BindField(L"pBtnExit", pBtnExit);
-    BindField(L"btnUnCheckAll", btnUnCheckAll);
-    BindField(L"btnCheckAll", btnCheckAll);
-    BindField(L"btnBackup", btnBackup);
-    BindField(L"btnBackupBPLs", btnBackupBPLs);
-    BindField(L"Button1", Button1);
-    BindField(L"btnWin32", btnWin32);
-    BindField(L"btnWin64", btnWin64);
-    BindField(L"btnWin64x", btnWin64x);
-    BindField(L"btnBPLs", btnBPLs);
-    BindField(L"btnExpandDelphiWin32", btnExpandDelphiWin32);
-    BindField(L"btnExpandDelphiWin64", btnExpandDelphiWin64);
-    BindField(L"btnExpandDelphiWin64x", btnExpandDelphiWin64x);
-    BindField(L"btnExpandCppIncludeWin32", btnExpandCppIncludeWin32);
-    BindField(L"btnExpandCppLibraryWin32", btnExpandCppLibraryWin32);
-    BindField(L"btnExpandCppIncludeWin64", btnExpandCppIncludeWin64);
-    BindField(L"btnExpandCppLibraryWin64", btnExpandCppLibraryWin64);
-    BindField(L"btnExpandCppIncludeWin64x", btnExpandCppIncludeWin64x);
-    BindField(L"btnExpandCppLibraryWin64x", btnExpandCppLibraryWin64x);
-
-    BindField(L"pMemo", pMemo);
-    BindField(L"pLinkLabel", pLinkLabel);
-    BindField(L"pMainMenu", pMainMenu);
-    BindField(L"Settings1", Settings1);
-    BindField(L"Exit1", Exit1);
-    BindField(L"Help2", Help2);
-    BindField(L"Help1", Help1);
-    BindField(L"N1", N1);
-    BindField(L"About2", About2);
-    BindField(L"pImageList", pImageList);
-    BindField(L"ActionList", ActionList);
-    BindField(L"actionHelp", actionHelp);
-    BindField(L"actionAbout", actionAbout);
-    BindField(L"actionExit", actionExit);
-    BindField(L"actionClear", actionClear);
-
-    BindHandler(L"FormCreate", &TForm1::FormCreate);
-    BindHandler(L"FormClose", &TForm1::FormClose);
-    BindHandler(L"edtDelphiSearchPathWin32Change", &TForm1::edtDelphiSearchPathWin32Change);
-    BindHandler(L"edtDelphiSearchPathWin64Change", &TForm1::edtDelphiSearchPathWin64Change);
-    BindHandler(L"edtDelphiSearchPathWin64xChange", &TForm1::edtDelphiSearchPathWin64xChange);
-    BindHandler(L"edtCppIncludeWin32Change", &TForm1::edtCppIncludeWin32Change);
-    BindHandler(L"edtCppLibraryWin32Change", &TForm1::edtCppLibraryWin32Change);
-    BindHandler(L"edtCppIncludeWin64Change", &TForm1::edtCppIncludeWin64Change);
-    BindHandler(L"edtCppLibraryWin64Change", &TForm1::edtCppLibraryWin64Change);
-    BindHandler(L"edtCppIncludeWin64xChange", &TForm1::edtCppIncludeWin64xChange);
-    BindHandler(L"edtCppLibraryWin64xChange", &TForm1::edtCppLibraryWin64xChange);
-    BindHandler(L"btnAddClick", &TForm1::btnAddClick);
-    BindHandler(L"btnCheckAllClick", &TForm1::btnCheckAllClick);
-    BindHandler(L"btnUnCheckAllClick", &TForm1::btnUnCheckAllClick);
-    BindHandler(L"btnWin32Click", &TForm1::btnWin32Click);
-    BindHandler(L"btnWin64Click", &TForm1::btnWin64Click);
-    BindHandler(L"btnWin64xClick", &TForm1::btnWin64xClick);
-    BindHandler(L"actionClearExecute", &TForm1::actionClearExecute);
-    BindHandler(L"actionExitExecute", &TForm1::actionExitExecute);
-    BindHandler(L"btnClearMemoClick", &TForm1::btnClearMemoClick);
-    BindHandler(L"btnExitClick", &TForm1::btnExitClick);
-    BindHandler(L"btnExpandDelphiWin32Click", &TForm1::btnExpandDelphiWin32Click);
-    BindHandler(L"btnExpandDelphiWin64Click", &TForm1::btnExpandDelphiWin64Click);
-    BindHandler(L"btnExpandDelphiWin64xClick", &TForm1::btnExpandDelphiWin64xClick);
-    BindHandler(L"btnExpandCppIncludeWin32Click", &TForm1::btnExpandCppIncludeWin32Click);
-    BindHandler(L"btnExpandCppLibraryWin32Click", &TForm1::btnExpandCppLibraryWin32Click);
-    BindHandler(L"btnExpandCppIncludeWin64Click", &TForm1::btnExpandCppIncludeWin64Click);
-    BindHandler(L"btnExpandCppLibraryWin64Click", &TForm1::btnExpandCppLibraryWin64Click);
-    BindHandler(L"btnExpandCppIncludeWin64xClick", &TForm1::btnExpandCppIncludeWin64xClick);
-    BindHandler(L"btnExpandCppLibraryWin64xClick", &TForm1::btnExpandCppLibraryWin64xClick);
-}
 
 void TForm1::FormCreate(TObject*) {
     SetHeight(Height() + 20);

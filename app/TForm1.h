@@ -49,121 +49,128 @@ public:
     const TLwStringList& PackageKeys() const { return *FPackageKeys; }
 
     // Labels.
-    TkrLabel* lblDelphi = nullptr;
-    TkrLabel* lblDelphiSearchPathWin32 = nullptr;
-    TkrLabel* lblDelphiSearchPathWin64 = nullptr;
-    TkrLabel* lblDelphiSearchPathWin64x = nullptr;
-    TkrLabel* lblCppIncludeWin32 = nullptr;
-    TkrLabel* lblCpp = nullptr;
-    TkrLabel* lblCppLibraryWin32 = nullptr;
-    TkrLabel* lblCppIncludeWin64 = nullptr;
-    TkrLabel* lblCppLibraryWin64 = nullptr;
-    TkrLabel* lblCppIncludeWin64x = nullptr;
-    TkrLabel* lblCppLibraryWin64x = nullptr;
-    TkrLabel* lblRadStudioVersion = nullptr;
-    TkrLabel* lblPathsToAdd = nullptr;
+    FMX_FIELD(TkrLabel, lblDelphi);
+    FMX_FIELD(TkrLabel, lblDelphiSearchPathWin32);
+    FMX_FIELD(TkrLabel, lblDelphiSearchPathWin64);
+    FMX_FIELD(TkrLabel, lblDelphiSearchPathWin64x);
+    FMX_FIELD(TkrLabel, lblCppIncludeWin32);
+    FMX_FIELD(TkrLabel, lblCpp);
+    FMX_FIELD(TkrLabel, lblCppLibraryWin32);
+    FMX_FIELD(TkrLabel, lblCppIncludeWin64);
+    FMX_FIELD(TkrLabel, lblCppLibraryWin64);
+    FMX_FIELD(TkrLabel, lblCppIncludeWin64x);
+    FMX_FIELD(TkrLabel, lblCppLibraryWin64x);
+    FMX_FIELD(TkrLabel, lblRadStudioVersion);
+    FMX_FIELD(TkrLabel, lblPathsToAdd);
     // The row edits and the version.
-    TkrEditSeparatedBy* edtDelphiSearchPathWin32 = nullptr;
-    TkrEditSeparatedBy* edtDelphiSearchPathWin64 = nullptr;
-    TkrEditSeparatedBy* edtDelphiSearchPathWin64x = nullptr;
-    TkrEditSeparatedBy* edtCppIncludeWin32 = nullptr;
-    TkrEditSeparatedBy* edtCppLibraryWin32 = nullptr;
-    TkrEditSeparatedBy* edtCppIncludeWin64 = nullptr;
-    TkrEditSeparatedBy* edtCppLibraryWin64 = nullptr;
-    TkrEditSeparatedBy* edtCppIncludeWin64x = nullptr;
-    TkrEditSeparatedBy* edtCppLibraryWin64x = nullptr;
-    TkrEditSeparatedBy* edtRadStudioVersion = nullptr;
+    FMX_FIELD(TkrEditSeparatedBy, edtDelphiSearchPathWin32);
+    FMX_FIELD(TkrEditSeparatedBy, edtDelphiSearchPathWin64);
+    FMX_FIELD(TkrEditSeparatedBy, edtDelphiSearchPathWin64x);
+    FMX_FIELD(TkrEditSeparatedBy, edtCppIncludeWin32);
+    FMX_FIELD(TkrEditSeparatedBy, edtCppLibraryWin32);
+    FMX_FIELD(TkrEditSeparatedBy, edtCppIncludeWin64);
+    FMX_FIELD(TkrEditSeparatedBy, edtCppLibraryWin64);
+    FMX_FIELD(TkrEditSeparatedBy, edtCppIncludeWin64x);
+    FMX_FIELD(TkrEditSeparatedBy, edtCppLibraryWin64x);
+    FMX_FIELD(TkrEditSeparatedBy, edtRadStudioVersion);
     // The row check boxes.
-    TkrCheckBox* cboxDelphiSearchPathWin32 = nullptr;
-    TkrCheckBox* cboxDelphiSearchPathWin64 = nullptr;
-    TkrCheckBox* cboxDelphiSearchPathWin64x = nullptr;
-    TkrCheckBox* cboxCppIncludeWin32 = nullptr;
-    TkrCheckBox* cboxCppLibraryWin32 = nullptr;
-    TkrCheckBox* cboxCppIncludeWin64 = nullptr;
-    TkrCheckBox* cboxCppLibraryWin64 = nullptr;
-    TkrCheckBox* cboxCppIncludeWin64x = nullptr;
-    TkrCheckBox* cboxCppLibraryWin64x = nullptr;
+    FMX_FIELD(TkrCheckBox, cboxDelphiSearchPathWin32);
+    FMX_FIELD(TkrCheckBox, cboxDelphiSearchPathWin64);
+    FMX_FIELD(TkrCheckBox, cboxDelphiSearchPathWin64x);
+    FMX_FIELD(TkrCheckBox, cboxCppIncludeWin32);
+    FMX_FIELD(TkrCheckBox, cboxCppLibraryWin32);
+    FMX_FIELD(TkrCheckBox, cboxCppIncludeWin64);
+    FMX_FIELD(TkrCheckBox, cboxCppLibraryWin64);
+    FMX_FIELD(TkrCheckBox, cboxCppIncludeWin64x);
+    FMX_FIELD(TkrCheckBox, cboxCppLibraryWin64x);
     // Buttons.
-    TkrButton* btnAdd = nullptr;
-    TkrButton* btnClearMemo = nullptr;
-    TkrButton* pBtnExit = nullptr;
-    TkrButton* btnUnCheckAll = nullptr;
-    TkrButton* btnCheckAll = nullptr;
-    TkrButton* btnBackup = nullptr;
-    TkrButton* btnBackupBPLs = nullptr;
-    TkrButton* Button1 = nullptr;
-    TkrButton* btnWin32 = nullptr;
-    TkrButton* btnWin64 = nullptr;
-    TkrButton* btnWin64x = nullptr;
-    TkrButton* btnBPLs = nullptr;
-    TkrButton* btnExpandDelphiWin32 = nullptr;
-    TkrButton* btnExpandDelphiWin64 = nullptr;
-    TkrButton* btnExpandDelphiWin64x = nullptr;
-    TkrButton* btnExpandCppIncludeWin32 = nullptr;
-    TkrButton* btnExpandCppLibraryWin32 = nullptr;
-    TkrButton* btnExpandCppIncludeWin64 = nullptr;
-    TkrButton* btnExpandCppLibraryWin64 = nullptr;
-    TkrButton* btnExpandCppIncludeWin64x = nullptr;
-    TkrButton* btnExpandCppLibraryWin64x = nullptr;
+    FMX_FIELD(TkrButton, btnAdd);
+    FMX_FIELD(TkrButton, btnClearMemo);
+    FMX_FIELD(TkrButton, pBtnExit);
+    FMX_FIELD(TkrButton, btnUnCheckAll);
+    FMX_FIELD(TkrButton, btnCheckAll);
+    FMX_FIELD(TkrButton, btnBackup);
+    FMX_FIELD(TkrButton, btnBackupBPLs);
+    FMX_FIELD(TkrButton, Button1);
+    FMX_FIELD(TkrButton, btnWin32);
+    FMX_FIELD(TkrButton, btnWin64);
+    FMX_FIELD(TkrButton, btnWin64x);
+    FMX_FIELD(TkrButton, btnBPLs);
+    FMX_FIELD(TkrButton, btnExpandDelphiWin32);
+    FMX_FIELD(TkrButton, btnExpandDelphiWin64);
+    FMX_FIELD(TkrButton, btnExpandDelphiWin64x);
+    FMX_FIELD(TkrButton, btnExpandCppIncludeWin32);
+    FMX_FIELD(TkrButton, btnExpandCppLibraryWin32);
+    FMX_FIELD(TkrButton, btnExpandCppIncludeWin64);
+    FMX_FIELD(TkrButton, btnExpandCppLibraryWin64);
+    FMX_FIELD(TkrButton, btnExpandCppIncludeWin64x);
+    FMX_FIELD(TkrButton, btnExpandCppLibraryWin64x);
     // The memo of paths to add and the link to the version INI.
-    TkrMemo* pMemo = nullptr;
-    TkrText* pLinkLabel = nullptr;
+    FMX_FIELD(TkrMemo, pMemo);
+    FMX_FIELD(TkrText, pLinkLabel);
     // Menu, pictures and actions.
-    TkrMainMenu* pMainMenu = nullptr;
-    TkrMenuItem* Settings1 = nullptr;
-    TkrMenuItem* Exit1 = nullptr;
-    TkrMenuItem* Help2 = nullptr;
-    TkrMenuItem* Help1 = nullptr;
-    TkrMenuItem* N1 = nullptr;
-    TkrMenuItem* About2 = nullptr;
-    TkrImageList* pImageList = nullptr;
-    TkrActionList* ActionList = nullptr;
-    TkrAction* actionHelp = nullptr;
-    TkrAction* actionAbout = nullptr;
-    TkrAction* actionExit = nullptr;
-    TkrAction* actionClear = nullptr;
+    FMX_FIELD(TkrMainMenu, pMainMenu);
+    FMX_FIELD(TkrMenuItem, Settings1);
+    FMX_FIELD(TkrMenuItem, Exit1);
+    FMX_FIELD(TkrMenuItem, Help2);
+    FMX_FIELD(TkrMenuItem, Help1);
+    FMX_FIELD(TkrMenuItem, N1);
+    FMX_FIELD(TkrMenuItem, About2);
+    FMX_FIELD(TkrImageList, pImageList);
+    FMX_FIELD(TkrActionList, ActionList);
+    FMX_FIELD(TkrAction, actionHelp);
+    FMX_FIELD(TkrAction, actionAbout);
+    FMX_FIELD(TkrAction, actionExit);
+    FMX_FIELD(TkrAction, actionClear);
 
     // Window events.
-    void FormCreate(TObject* sender);
-    void FormClose(TObject* sender, TCloseAction& action);
+    FMX_HANDLER(FormCreate);
+    FMX_CLOSE_HANDLER(FormClose);
     // The rows' change handlers: each writes its own row, whatever the sender.
-    void edtDelphiSearchPathWin32Change(TObject* sender);
-    void edtDelphiSearchPathWin64Change(TObject* sender);
-    void edtDelphiSearchPathWin64xChange(TObject* sender);
-    void edtCppIncludeWin32Change(TObject* sender);
-    void edtCppLibraryWin32Change(TObject* sender);
-    void edtCppIncludeWin64Change(TObject* sender);
-    void edtCppLibraryWin64Change(TObject* sender);
-    void edtCppIncludeWin64xChange(TObject* sender);
-    void edtCppLibraryWin64xChange(TObject* sender);
+    FMX_HANDLER(edtDelphiSearchPathWin32Change);
+    FMX_HANDLER(edtDelphiSearchPathWin64Change);
+    FMX_HANDLER(edtDelphiSearchPathWin64xChange);
+    FMX_HANDLER(edtCppIncludeWin32Change);
+    FMX_HANDLER(edtCppLibraryWin32Change);
+    FMX_HANDLER(edtCppIncludeWin64Change);
+    FMX_HANDLER(edtCppLibraryWin64Change);
+    FMX_HANDLER(edtCppIncludeWin64xChange);
+    FMX_HANDLER(edtCppLibraryWin64xChange);
     // Commands.
-    void btnAddClick(TObject* sender);
-    void btnCheckAllClick(TObject* sender);
-    void btnUnCheckAllClick(TObject* sender);
-    void btnWin32Click(TObject* sender);
-    void btnWin64Click(TObject* sender);
-    void btnWin64xClick(TObject* sender);
-    void actionClearExecute(TObject* sender);
-    void actionExitExecute(TObject* sender);
+    FMX_HANDLER(btnAddClick);
+    FMX_HANDLER(btnCheckAllClick);
+    FMX_HANDLER(btnUnCheckAllClick);
+    FMX_HANDLER(btnWin32Click);
+    FMX_HANDLER(btnWin64Click);
+    FMX_HANDLER(btnWin64xClick);
+    FMX_HANDLER(actionClearExecute);
+    FMX_HANDLER(actionExitExecute);
+    // Help, About and the version INI: the help file beside the executable and the version INI
+    // go to the shell; the About box comes from the menu (the settings' product and version) and
+    // from "Abo&ut" (fixed texts). Label1Click does nothing.
+    FMX_HANDLER(actionHelpExecute);
+    FMX_HANDLER(actionAboutExecute);
+    FMX_HANDLER(Button1Click);
+    FMX_HANDLER(pLinkLabelClick);
+    FMX_HANDLER(Label1Click);
     // Handlers that no layout binds: the memo's clear, and closing the window.
-    void btnClearMemoClick(TObject* sender);
-    void btnExitClick(TObject* sender);
+    FMX_HANDLER(btnClearMemoClick);
+    FMX_HANDLER(btnExitClick);
 
     // The row list editor: each "[...]" opens its row in it and puts the result back.
     // Runs the editor on the row; the joined list after "&Save", else the row's text unchanged.
     String EditPathList(TkrEditSeparatedBy* rowEdit, String caption);
-    void btnExpandDelphiWin32Click(TObject* sender);
-    void btnExpandDelphiWin64Click(TObject* sender);
-    void btnExpandDelphiWin64xClick(TObject* sender);
-    void btnExpandCppIncludeWin32Click(TObject* sender);
-    void btnExpandCppLibraryWin32Click(TObject* sender);
-    void btnExpandCppIncludeWin64Click(TObject* sender);
-    void btnExpandCppLibraryWin64Click(TObject* sender);
-    void btnExpandCppIncludeWin64xClick(TObject* sender);
-    void btnExpandCppLibraryWin64xClick(TObject* sender);
+    FMX_HANDLER(btnExpandDelphiWin32Click);
+    FMX_HANDLER(btnExpandDelphiWin64Click);
+    FMX_HANDLER(btnExpandDelphiWin64xClick);
+    FMX_HANDLER(btnExpandCppIncludeWin32Click);
+    FMX_HANDLER(btnExpandCppLibraryWin32Click);
+    FMX_HANDLER(btnExpandCppIncludeWin64Click);
+    FMX_HANDLER(btnExpandCppLibraryWin64Click);
+    FMX_HANDLER(btnExpandCppIncludeWin64xClick);
+    FMX_HANDLER(btnExpandCppLibraryWin64xClick);
 
 private:
-    void BindLayout();
     // The row edit at a row index, and the binding it carries.
     TkrEditSeparatedBy* RowEdit(int index) const;
     static stPathBinding& BindingOf(const TkrEditSeparatedBy& rowEdit);

@@ -4,11 +4,11 @@
 
 #include "app/TForm4.h"
 #include "lib/TLwDialog.h"
+#include "rtl/ScopeExit.h"
 
 FMX_PUBLISHED(TForm3) { return {}; }
 
 TForm3::TForm3(TComponent* owner, TkrEditSeparatedBy* rowEdit, const String& caption) : TForm(owner) {
-    BindLayout();
     LoadLayoutResource(L"TFORM3");
     FEdit = rowEdit;
     FOriginalText = FEdit->Text();
@@ -18,64 +18,9 @@ TForm3::TForm3(TComponent* owner, TkrEditSeparatedBy* rowEdit, const String& cap
 
 TForm3::~TForm3() = default;
 
-void TForm3::BindLayout() {
-    BindField(L"btnCancel", btnCancel);
-    BindField(L"btnSave", btnSave);
-    BindField(L"btnDelete", btnDelete);
-    BindField(L"btnCheckAll", btnCheckAll);
-    BindField(L"btnUncheckAll", btnUncheckAll);
-    BindField(L"btnTogle", btnTogle);
-    BindField(L"btnUp", btnUp);
-    BindField(L"btnDown", btnDown);
-    BindField(L"btnFirst", btnFirst);
-    BindField(L"btnLast", btnLast);
-    BindField(L"btnAdd", btnAdd);
-    BindField(L"pListBox", pListBox);
-    BindField(L"PopupMenu1", PopupMenu1);
-    BindField(L"Checkall1", Checkall1);
-    BindField(L"Uncheckall1", Uncheckall1);
-    BindField(L"MenuItem1", MenuItem1);
-    BindField(L"ActionList1", ActionList1);
-    BindField(L"actionSelectAll", actionSelectAll);
-    BindField(L"actionUnselectAll", actionUnselectAll);
-    BindField(L"actionCheckAllSelectedItems", actionCheckAllSelectedItems);
-    BindField(L"actionUncheckAllSeletedItems", actionUncheckAllSeletedItems);
-    BindField(L"actionCheckAllUnselectedItems", actionCheckAllUnselectedItems);
-    BindField(L"actionUncheckAllUnselectedItems", actionUncheckAllUnselectedItems);
-    BindField(L"actionTogle", actionTogle);
-    BindField(L"actionDelete", actionDelete);
-    BindField(L"actionAdd", actionAdd);
-    BindField(L"actionFirst", actionFirst);
-    BindField(L"actionLast", actionLast);
-    BindField(L"actionUp", actionUp);
-    BindField(L"actionDown", actionDown);
-
-    BindHandler(L"FormCreate", &TForm3::FormCreate);
-    BindHandler(L"FormKeyDown", &TForm3::FormKeyDown);
-    BindHandler(L"btnSaveClick", &TForm3::btnSaveClick);
-    BindHandler(L"btnCancelClick", &TForm3::btnCancelClick);
-    BindHandler(L"actionDeleteExecute", &TForm3::actionDeleteExecute);
-    BindHandler(L"actionAddExecute", &TForm3::actionAddExecute);
-    BindHandler(L"actionSelectAllExecute", &TForm3::actionSelectAllExecute);
-    BindHandler(L"actionUnselectAllExecute", &TForm3::actionUnselectAllExecute);
-    BindHandler(L"actionTogleExecute", &TForm3::actionTogleExecute);
-    BindHandler(L"actionCheckAllSelectedItemsExecute", &TForm3::actionCheckAllSelectedItemsExecute);
-    BindHandler(L"actionUncheckAllSeletedItemsExecute", &TForm3::actionUncheckAllSeletedItemsExecute);
-    BindHandler(L"actionCheckAllUnselectedItemsExecute", &TForm3::actionCheckAllUnselectedItemsExecute);
-    BindHandler(L"actionUncheckAllUnselectedItemsExecute", &TForm3::actionUncheckAllUnselectedItemsExecute);
-    BindHandler(L"actionFirstExecute", &TForm3::actionFirstExecute);
-    BindHandler(L"actionLastExecute", &TForm3::actionLastExecute);
-    BindHandler(L"actionUpExecute", &TForm3::actionUpExecute);
-    BindHandler(L"actionDownExecute", &TForm3::actionDownExecute);
-}
-
 template <class Operation>
 void TForm3::ChangeList(Operation operation) {
-    pListBox->BeginUpdate();
-    struct TEndUpdate {
-        TkrListBox* ListBox;
-        ~TEndUpdate() { ListBox->EndUpdate(); }
-    } endUpdate{pListBox};
+    const TUpdateScope update(*pListBox);
     operation(*pListBox);
 }
 

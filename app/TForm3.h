@@ -29,58 +29,57 @@ public:
     // The joined list after "&Save"; before that the row's text when the editor was made.
     const String& ResultText() const { return FResultText; }
 
-    TkrButton* btnCancel = nullptr;
-    TkrButton* btnSave = nullptr;
-    TkrButton* btnDelete = nullptr;
-    TkrButton* btnCheckAll = nullptr;
-    TkrButton* btnUncheckAll = nullptr;
-    TkrButton* btnTogle = nullptr;
-    TkrButton* btnUp = nullptr;
-    TkrButton* btnDown = nullptr;
-    TkrButton* btnFirst = nullptr;
-    TkrButton* btnLast = nullptr;
-    TkrButton* btnAdd = nullptr;
-    TkrListBox* pListBox = nullptr;
-    TkrPopupMenu* PopupMenu1 = nullptr;
-    TMenuItem* Checkall1 = nullptr;
-    TMenuItem* Uncheckall1 = nullptr;
-    TMenuItem* MenuItem1 = nullptr;
-    TkrActionList* ActionList1 = nullptr;
-    TAction* actionSelectAll = nullptr;
-    TAction* actionUnselectAll = nullptr;
-    TAction* actionCheckAllSelectedItems = nullptr;
-    TAction* actionUncheckAllSeletedItems = nullptr;
-    TAction* actionCheckAllUnselectedItems = nullptr;
-    TAction* actionUncheckAllUnselectedItems = nullptr;
-    TAction* actionTogle = nullptr;
-    TAction* actionDelete = nullptr;
-    TAction* actionAdd = nullptr;
-    TAction* actionFirst = nullptr;
-    TAction* actionLast = nullptr;
-    TAction* actionUp = nullptr;
-    TAction* actionDown = nullptr;
+    FMX_FIELD(TkrButton, btnCancel);
+    FMX_FIELD(TkrButton, btnSave);
+    FMX_FIELD(TkrButton, btnDelete);
+    FMX_FIELD(TkrButton, btnCheckAll);
+    FMX_FIELD(TkrButton, btnUncheckAll);
+    FMX_FIELD(TkrButton, btnTogle);
+    FMX_FIELD(TkrButton, btnUp);
+    FMX_FIELD(TkrButton, btnDown);
+    FMX_FIELD(TkrButton, btnFirst);
+    FMX_FIELD(TkrButton, btnLast);
+    FMX_FIELD(TkrButton, btnAdd);
+    FMX_FIELD(TkrListBox, pListBox);
+    FMX_FIELD(TkrPopupMenu, PopupMenu1);
+    FMX_FIELD(TMenuItem, Checkall1);
+    FMX_FIELD(TMenuItem, Uncheckall1);
+    FMX_FIELD(TMenuItem, MenuItem1);
+    FMX_FIELD(TkrActionList, ActionList1);
+    FMX_FIELD(TAction, actionSelectAll);
+    FMX_FIELD(TAction, actionUnselectAll);
+    FMX_FIELD(TAction, actionCheckAllSelectedItems);
+    FMX_FIELD(TAction, actionUncheckAllSeletedItems);
+    FMX_FIELD(TAction, actionCheckAllUnselectedItems);
+    FMX_FIELD(TAction, actionUncheckAllUnselectedItems);
+    FMX_FIELD(TAction, actionTogle);
+    FMX_FIELD(TAction, actionDelete);
+    FMX_FIELD(TAction, actionAdd);
+    FMX_FIELD(TAction, actionFirst);
+    FMX_FIELD(TAction, actionLast);
+    FMX_FIELD(TAction, actionUp);
+    FMX_FIELD(TAction, actionDown);
 
-    void FormCreate(TObject* sender);
+    FMX_HANDLER(FormCreate);
     // Esc closes the window (modal result 2, as Ca&ncel).
-    void FormKeyDown(TObject* sender, Word& key, wchar_t& keyChar, TShiftState shift);
-    void btnSaveClick(TObject* sender);
-    void btnCancelClick(TObject* sender);
-    void actionDeleteExecute(TObject* sender);
-    void actionAddExecute(TObject* sender);
-    void actionSelectAllExecute(TObject* sender);
-    void actionUnselectAllExecute(TObject* sender);
-    void actionTogleExecute(TObject* sender);
-    void actionCheckAllSelectedItemsExecute(TObject* sender);
-    void actionUncheckAllSeletedItemsExecute(TObject* sender);
-    void actionCheckAllUnselectedItemsExecute(TObject* sender);
-    void actionUncheckAllUnselectedItemsExecute(TObject* sender);
-    void actionFirstExecute(TObject* sender);
-    void actionLastExecute(TObject* sender);
-    void actionUpExecute(TObject* sender);
-    void actionDownExecute(TObject* sender);
+    FMX_KEY_HANDLER(FormKeyDown);
+    FMX_HANDLER(btnSaveClick);
+    FMX_HANDLER(btnCancelClick);
+    FMX_HANDLER(actionDeleteExecute);
+    FMX_HANDLER(actionAddExecute);
+    FMX_HANDLER(actionSelectAllExecute);
+    FMX_HANDLER(actionUnselectAllExecute);
+    FMX_HANDLER(actionTogleExecute);
+    FMX_HANDLER(actionCheckAllSelectedItemsExecute);
+    FMX_HANDLER(actionUncheckAllSeletedItemsExecute);
+    FMX_HANDLER(actionCheckAllUnselectedItemsExecute);
+    FMX_HANDLER(actionUncheckAllUnselectedItemsExecute);
+    FMX_HANDLER(actionFirstExecute);
+    FMX_HANDLER(actionLastExecute);
+    FMX_HANDLER(actionUpExecute);
+    FMX_HANDLER(actionDownExecute);
 
 private:
-    void BindLayout();
     // Runs one operation of the list box inside an update bracket.
     template <class Operation>
     void ChangeList(Operation operation);

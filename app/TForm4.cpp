@@ -3,28 +3,11 @@
 FMX_PUBLISHED(TForm4) { return {}; }
 
 TForm4::TForm4(TComponent* owner) : TForm(owner) {
-    BindLayout();
     LoadLayoutResource(L"TFORM4");
     FActivated = false;
 }
 
 TForm4::~TForm4() = default;
-
-void TForm4::BindLayout() {
-    BindField(L"pMemoInfo", pMemoInfo);
-    BindField(L"btnSave", btnSave);
-    BindField(L"btnCancel", btnCancel);
-    BindField(L"pActionList", pActionList);
-    BindField(L"actionSave", actionSave);
-    BindField(L"actionCancel", actionCancel);
-
-    BindHandler(L"FormCreate", &TForm4::FormCreate);
-    BindHandler(L"FormActivate", &TForm4::FormActivate);
-    BindHandler(L"FormKeyDown", &TForm4::FormKeyDown);
-    BindHandler(L"actionSaveExecute", &TForm4::actionSaveExecute);
-    BindHandler(L"actionCancelExecute", &TForm4::actionCancelExecute);
-    BindHandler(L"btnCancelClick", &TForm4::btnCancelClick);
-}
 
 void TForm4::FormCreate(TObject*) { pMemoInfo->Lines().Clear(); }
 

@@ -15,24 +15,22 @@ public:
     explicit TForm4(TComponent* owner);
     ~TForm4() override;
 
-    TkrMemo* pMemoInfo = nullptr;
-    TkrButton* btnSave = nullptr;
-    TkrButton* btnCancel = nullptr;
-    TkrActionList* pActionList = nullptr;
-    TAction* actionSave = nullptr;
-    TAction* actionCancel = nullptr;
+    FMX_FIELD(TkrMemo, pMemoInfo);
+    FMX_FIELD(TkrButton, btnSave);
+    FMX_FIELD(TkrButton, btnCancel);
+    FMX_FIELD(TkrActionList, pActionList);
+    FMX_FIELD(TAction, actionSave);
+    FMX_FIELD(TAction, actionCancel);
 
-    void FormCreate(TObject* sender);
-    void FormActivate(TObject* sender);
+    FMX_HANDLER(FormCreate);
+    FMX_HANDLER(FormActivate);
     // Esc: modal result 2.
-    void FormKeyDown(TObject* sender, Word& key, wchar_t& keyChar, TShiftState shift);
-    void actionSaveExecute(TObject* sender);
-    void actionCancelExecute(TObject* sender);
+    FMX_KEY_HANDLER(FormKeyDown);
+    FMX_HANDLER(actionSaveExecute);
+    FMX_HANDLER(actionCancelExecute);
     // Bound to no event; does nothing.
     void btnCancelClick(TObject* sender);
 
 private:
-    void BindLayout();
-
     bool FActivated = false;
 };

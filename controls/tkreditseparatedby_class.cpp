@@ -19,7 +19,7 @@ TkrEditSeparatedBy::TkrEditSeparatedBy(TComponent* owner) : TkrEdit(owner) {
     FHistory = std::make_unique<TStringList>();
     FSavedOnChangeTracking = OnChangeTracking;
     OnChangeTracking = TNotifyEvent(this, &TkrEditSeparatedBy::DoChangeTracking);
-    FItemsToRemember = 10;
+    // FItemsToRemember starts at 10, its initialiser.
     SetSeparatedBy(L";");
     Recount();
 }

@@ -89,7 +89,7 @@ private:
     void* FUserData = nullptr;
     std::unique_ptr<TStringList> FHistory;
     String FSeparatedBy;
-    int FItemsToRemember = 0;
+    int FItemsToRemember = 10;
     int FSeparatorCount = 0;
     int FItemCount = 0;
     TNotifyEvent FSavedOnChangeTracking;

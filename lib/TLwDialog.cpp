@@ -17,8 +17,7 @@ constexpr float ButtonGap = 7;
 // A button of the framework's default size placed on the form; an empty name leaves it unnamed.
 TkrButton* AddButton(TForm& form, const String& text, const String& name, TPointF position,
                      TModalResult modalResult, int tabOrder) {
-    auto* button = new TkrButton(&form);
-    button->SetParent(&form);
+    auto* button = form.Add<TkrButton>();
     if (!name.IsEmpty()) button->SetName(name);
     button->SetText(text);
     button->Position().SetPoint(position);
@@ -44,8 +43,7 @@ std::unique_ptr<TForm> TLwDialog::CreateFrame(const String& title, const String&
     form->SetBorderStyle(TFmxFormBorderStyle::Single);
     form->OnActivate = TNotifyEvent(this, &TLwDialog::FocusDefaultButton);
 
-    auto* label = new TkrLabel(form.get());
-    label->SetParent(form.get());
+    auto* label = form->Add<TkrLabel>();
     label->TextSettings().SetWordWrap(true);
     label->SetAutoSize(false);
     label->SetBounds(8, 16, 332, 70);
@@ -97,13 +95,11 @@ int TLwDialog::AskYesNoWithPicture(String title, String message, TCustomImageLis
     form->SetHeight(172);
     form->SetPosition(TFormPosition::ScreenCenter);
 
-    auto* image = new TkrImage(form.get());
-    image->SetParent(form.get());
+    auto* image = form->Add<TkrImage>();
     image->SetBounds(18, 16, 89, 81);
     image->SetBitmap(imageList ? imageList->Bitmap({89, 81}, imageIndex) : nullptr);
 
-    auto* label = new TkrLabel(form.get());
-    label->SetParent(form.get());
+    auto* label = form->Add<TkrLabel>();
     label->SetBounds(136, 16, 281, 49);
     label->SetText(message);
     label->TextSettings().SetWordWrap(true);

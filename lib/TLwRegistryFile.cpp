@@ -1,20 +1,6 @@
 #include "lib/TLwRegistryFile.h"
 
-namespace {
-
-// Closes the registry object's open key when the operation leaves, by return or by exception.
-class OpenKeyCloser {
-public:
-    explicit OpenKeyCloser(TRegistry& registry) : FRegistry(registry) {}
-    OpenKeyCloser(const OpenKeyCloser&) = delete;
-    OpenKeyCloser& operator=(const OpenKeyCloser&) = delete;
-    ~OpenKeyCloser() { FRegistry.CloseKey(); }
-
-private:
-    TRegistry& FRegistry;
-};
-
-}  // namespace
+#include "rtl/ScopeExit.h"
 
 TLwRegistryFile::TLwRegistryFile(TRegistry* registry, HKEY rootKey) : FRegistry(registry) {
     FRegistry->SetRootKey(rootKey);
@@ -26,7 +12,7 @@ std::unique_ptr<TLwRegistryFile> TLwRegistryFile::Clone() const {
 
 int TLwRegistryFile::WriteStringValue(String keyPath, String valueName, String valueText) {
     if (!FRegistry->OpenKey(keyPath, true)) return -1;
-    OpenKeyCloser closer(*FRegistry);
+    const auto closeKey = ScopeExit([this] { FRegistry->CloseKey(); });
     FRegistry->WriteString(valueName, valueText);
     return 0;
 }

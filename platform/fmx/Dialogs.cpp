@@ -14,15 +14,13 @@ std::unique_ptr<TForm> CreateMessageDialog(const String& message) {
     form->SetClientWidth(360);
     form->SetClientHeight(120);
 
-    auto* label = new TLabel(form.get());
+    auto* label = form->Add<TLabel>();
     label->SetName(L"lblMessage");
-    label->SetParent(form.get());
     label->SetBounds(16, 16, 328, 60);
     label->SetText(message);
 
-    auto* button = new TButton(form.get());
+    auto* button = form->Add<TButton>();
     button->SetName(L"btnOk");
-    button->SetParent(form.get());
     button->Position().SetPoint({(360 - TButton::DefaultSize.Width) / 2, 84});
     button->SetText(L"OK");
     button->SetModalResult(mrOk);

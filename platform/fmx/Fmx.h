@@ -12,15 +12,17 @@
 //                                 TActionList, TAction
 //   TForm.h, TApplication.h       forms (NewForm, ShowModal, Close, focus), the application, the test hook
 //   Dialogs.h                     ShowMessage
-//   LayoutText.h, LayoutLoader.h, LayoutWriter.h, LayoutResource.h   layouts: text, binding, writing, resources
+//   layout/                       layouts: the text format (LayoutText.h: lexer, parser, text writer),
+//                                 binding to components (LayoutLoader.h), writing components
+//                                 (ComponentLayoutWriter.h), compiled-in resources (LayoutResource.h)
 //   Presentation.h, PlatformServices.h   the seam for a native presentation and platform services
 //   Palette.h                     RegisterComponents and the palette
 #include "fmx/ActnList.h"
 #include "fmx/Dialogs.h"
 #include "fmx/Forms.h"
-#include "fmx/LayoutLoader.h"
-#include "fmx/LayoutResource.h"
-#include "fmx/LayoutWriter.h"
+#include "fmx/layout/LayoutLoader.h"
+#include "fmx/layout/LayoutResource.h"
+#include "fmx/layout/ComponentLayoutWriter.h"
 #include "fmx/Menus.h"
 #include "fmx/Objects.h"
 #include "fmx/Palette.h"

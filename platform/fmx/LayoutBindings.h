@@ -1,7 +1,20 @@
 #pragma once
 // What a form's layout binds by name: the form's component fields (the layout's component
-// "btnAdd" goes into the field btnAdd) and its event handlers (OnClick = btnAddClick). A form's
-// constructor lists them before it loads its layout (see TForm::BindField, TForm::BindHandler).
+// "btnAdd" goes into the field btnAdd) and its event handlers (OnClick = btnAddClick). A form
+// declares each one where it is declared, with the macros below; the declaration registers it
+// with the form before the form's constructor body loads the layout (see fmx/TForm.h):
+//
+//     FMX_FIELD(TkrButton, btnAdd);       // TkrButton* btnAdd, filled by the layout's "btnAdd"
+//     FMX_HANDLER(btnAddClick);           // void btnAddClick(TObject* sender)
+//     FMX_CLOSE_HANDLER(FormClose);       // void FormClose(TObject* sender, TCloseAction& action)
+//     FMX_KEY_HANDLER(FormKeyDown);       // void FormKeyDown(TObject* sender, Word& key,
+//                                         //                  wchar_t& keyChar, TShiftState shift)
+//     void FormCloseQuery(TObject* sender, bool& canClose);  // any other event's handler:
+//     FMX_BIND_HANDLER(FormCloseQuery);                       // declared as usual, then bound
+//
+// A field is a plain pointer, empty until the layout is loaded and again once its component
+// is freed. Each declaration is one member (the field, or a one-byte mark beside a handler),
+// so the class's declarations are the one list of what its layout binds.
 #include <any>
 #include <functional>
 #include <type_traits>
@@ -16,11 +29,18 @@ class TLayoutBindings {
 public:
     enum class TAssignResult { Assigned, NoField, WrongClass };
 
+    // What a handler's declaration leaves in the class: nothing but the fact that it ran.
+    struct TMark {};
+
     template <class T>
     void BindField(const String& name, T*& field) {
+        field = nullptr;
+        BindFieldAt(name, &field);
+    }
+    // The field at `slot`, which the caller initialises itself (FMX_FIELD does, to none).
+    template <class T>
+    void BindFieldAt(const String& name, T** slot) {
         static_assert(std::is_base_of_v<TComponent, T>, "a field holds a component");
-        T** slot = &field;
-        *slot = nullptr;
         FFields.push_back(TField{
             name,
             T::StaticClassInfo().Name(),
@@ -71,3 +91,21 @@ private:
     std::vector<TField> FFields;
     std::vector<THandler> FHandlers;
 };
+
+// The class whose member initialiser names it (the form being declared).
+template <class P>
+using TFmxDeclaringClass = std::remove_cv_t<std::remove_pointer_t<P>>;
+
+#define FMX_FIELD(Class, name) Class* name = this->DeclareField(L"" #name, &name)
+#define FMX_BIND_HANDLER(name)                                                               \
+    ::TLayoutBindings::TMark FmxHandlerBinding_##name =                                      \
+        this->DeclareHandler(L"" #name, &::TFmxDeclaringClass<decltype(this)>::name)
+#define FMX_HANDLER(name)          \
+    void name(TObject* sender);    \
+    FMX_BIND_HANDLER(name)
+#define FMX_CLOSE_HANDLER(name)                          \
+    void name(TObject* sender, TCloseAction& action);    \
+    FMX_BIND_HANDLER(name)
+#define FMX_KEY_HANDLER(name)                                                         \
+    void name(TObject* sender, Word& key, wchar_t& keyChar, TShiftState shift);       \
+    FMX_BIND_HANDLER(name)

@@ -33,6 +33,15 @@ public:
     virtual bool DecodePng(const std::vector<std::uint8_t>& data, TBitmap& bitmap) = 0;
 };
 
+class TForm;
+
+class IFMXWindowFrameService {
+public:
+    virtual ~IFMXWindowFrameService() = default;
+    // The size of the window frame (outer minus client size) that a form's window would have.
+    virtual void FrameExtent(const TForm& form, float& width, float& height) = 0;
+};
+
 class TPlatformServices {
 public:
     static TPlatformServices& Current();

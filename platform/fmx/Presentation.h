@@ -86,6 +86,4 @@ public:
     virtual void TerminateMessageLoop() = 0;
     // Shows a pop-up menu at screen coordinates and returns when it closes.
     virtual void Popup(TPopupMenu& menu, float x, float y) = 0;
-    // The size of the window frame (outer minus client size) for a form's border style.
-    virtual void FrameExtent(const TForm& form, float& width, float& height) = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Builders of the published-property tables of FMX_PUBLISHED (see fmx/TClassInfo.h), one line
 // per property:
-//   Property(L"Text", &TEdit::Text, &TEdit::SetText).Default(String())  value; written when not the default
+//   Property(L"Text", &TEdit::Text, &TEdit::SetText).Default()  value; written when not what a new object holds
 //   Property(L"ItemsToRemember", &X::ItemsToRemember, &X::SetItemsToRemember)  no default: always written
 //   Property(L"Width", &TControl::Width, &TControl::SetWidth).Stored(false)     read, never written
 //   Object(L"Position", &TControl::Position)       sub-object: Position.X, Position.Y
@@ -10,14 +10,37 @@
 //   Strings(L"Lines.Strings", &TMemo::Lines)        a list of texts ( 'a' 'b' )
 #include <any>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "fmx/Event.h"
-#include "fmx/LayoutConverter.h"
+#include "fmx/layout/LayoutConverter.h"
 #include "fmx/TClassInfo.h"
+#include "fmx/TCollection.h"
 #include "fmx/TPersistent.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/TStrings.h"
+
+namespace PublishedDetail {
+// A new object of the class, made once and kept unchanged: what its members start as.
+template <class C>
+const C& Prototype() {
+    static const std::unique_ptr<C> prototype = [] {
+        if constexpr (std::is_constructible_v<C, TComponent*>) {
+            return std::make_unique<C>(nullptr);  // a component without owner
+        } else if constexpr (std::is_constructible_v<C, TCollection&>) {
+            static TCollectionOf<C> collection;  // an item outside its collection's list
+            return std::make_unique<C>(collection);
+        } else if constexpr (std::is_constructible_v<C, std::function<void()>>) {
+            return std::make_unique<C>(std::function<void()>());  // a sub-object that tells no owner
+        } else {
+            return std::make_unique<C>();
+        }
+    }();
+    return *prototype;
+}
+}  // namespace PublishedDetail
 
 template <class C, class T>
 class TPropertyBuilder {
@@ -29,11 +52,12 @@ public:
         FProperty.IsStored = [](const TPersistent&) { return true; };
     }
 
-    // Written only when the value differs from this declared default.
-    TPropertyBuilder& Default(T value) {
+    // Written only when the value differs from the one a new object of the class holds, so that
+    // a default is written once, where the member is initialised (or the constructor sets it).
+    TPropertyBuilder& Default() {
         auto get = FGet;
-        FProperty.IsStored = [get, value](const TPersistent& object) {
-            return !(get(static_cast<const C&>(object)) == value);
+        FProperty.IsStored = [get](const TPersistent& object) {
+            return !(get(static_cast<const C&>(object)) == get(PublishedDetail::Prototype<C>()));
         };
         return *this;
     }
@@ -150,15 +174,9 @@ TPublishedProperty Strings(const wchar_t* name, L& (C::*getter)(), bool stored =
     property.Load = [getter](TPersistent& object, const TLayoutValue& value) {
         if (value.kind != TLayoutValue::Kind::List) LayoutValues::Mismatch(value, L"list of texts");
         TStrings& strings = (static_cast<C&>(object).*getter)();
-        strings.BeginUpdate();
-        try {
-            strings.Clear();
-            for (const TLayoutValue& item : value.Items) strings.Add(TLayoutConverter<String>::From(item));
-        } catch (...) {
-            strings.EndUpdate();
-            throw;
-        }
-        strings.EndUpdate();
+        const TUpdateScope update(strings);
+        strings.Clear();
+        for (const TLayoutValue& item : value.Items) strings.Add(TLayoutConverter<String>::From(item));
     };
     property.Save = [getter](const TPersistent& object) {
         TStrings& strings = (const_cast<C&>(static_cast<const C&>(object)).*getter)();

@@ -4,14 +4,14 @@
 
 FMX_PUBLISHED(TAction) {
     return {
-        Property(L"Category", &TAction::Category, &TAction::SetCategory).Default(String()),
-        Property(L"Text", &TAction::Text, &TAction::SetText).Default(String()),
-        Property(L"Enabled", &TAction::Enabled, &TAction::SetEnabled).Default(true),
-        Property(L"Visible", &TAction::Visible, &TAction::SetVisible).Default(true),
-        Property(L"Checked", &TAction::Checked, &TAction::SetChecked).Default(false),
-        Property(L"ImageIndex", &TAction::ImageIndex, &TAction::SetImageIndex).Default(-1),
-        Property(L"Hint", &TAction::Hint, &TAction::SetHint).Default(String()),
-        Property(L"ShortCut", &TAction::ShortCut, &TAction::SetShortCut).Default(0),
+        Property(L"Category", &TAction::Category, &TAction::SetCategory).Default(),
+        Property(L"Text", &TAction::Text, &TAction::SetText).Default(),
+        Property(L"Enabled", &TAction::Enabled, &TAction::SetEnabled).Default(),
+        Property(L"Visible", &TAction::Visible, &TAction::SetVisible).Default(),
+        Property(L"Checked", &TAction::Checked, &TAction::SetChecked).Default(),
+        Property(L"ImageIndex", &TAction::ImageIndex, &TAction::SetImageIndex).Default(),
+        Property(L"Hint", &TAction::Hint, &TAction::SetHint).Default(),
+        Property(L"ShortCut", &TAction::ShortCut, &TAction::SetShortCut).Default(),
     };
 }
 

@@ -7,11 +7,11 @@
 FMX_PUBLISHED(TButton) {
     using C = TButton;
     return {
-        Property(L"Cancel", &C::Cancel, &C::SetCancel).Default(false),
-        Property(L"Default", &C::Default, &C::SetDefault).Default(false),
+        Property(L"Cancel", &C::Cancel, &C::SetCancel).Default(),
+        Property(L"Default", &C::Default, &C::SetDefault).Default(),
         Reference(L"Images", &C::Images, &C::SetImages),
         Property(L"ImageIndex", &C::ImageIndex, &C::SetImageIndex).StoredWhen(&C::ImageIndexStored),
-        Property(L"ModalResult", &C::ModalResult, &C::SetModalResult).Default(mrNone),
+        Property(L"ModalResult", &C::ModalResult, &C::SetModalResult).Default(),
     };
 }
 

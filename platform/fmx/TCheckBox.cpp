@@ -2,7 +2,7 @@
 
 FMX_PUBLISHED(TCheckBox) {
     return {
-        Property(L"IsChecked", &TCheckBox::IsChecked, &TCheckBox::SetIsChecked).Default(false),
+        Property(L"IsChecked", &TCheckBox::IsChecked, &TCheckBox::SetIsChecked).Default(),
         Event(L"OnChange", &TCheckBox::OnChange),
     };
 }

@@ -8,7 +8,7 @@
 //   ...
 //   FMX_PUBLISHED(TEdit) {                     // in TEdit.cpp: the table, one line per property
 //       return {
-//           Property(L"Text", &TEdit::Text, &TEdit::SetText).Default(String()),
+//           Property(L"Text", &TEdit::Text, &TEdit::SetText).Default(),
 //           Event(L"OnChange", &TEdit::OnChange),
 //       };
 //   }

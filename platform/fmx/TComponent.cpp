@@ -26,9 +26,9 @@ void Unlink(std::vector<TComponent*>& list, TComponent* component) {
 FMX_PUBLISHED(TComponent) {
     // Non-visual components keep their place on the designer's form; controls have Position.
     return {
-        Property(L"Left", &TComponent::DesignLeft, &TComponent::SetDesignLeft).Default(0),
-        Property(L"Top", &TComponent::DesignTop, &TComponent::SetDesignTop).Default(0),
-        Property(L"Tag", &TComponent::Tag, &TComponent::SetTag).Default(0),
+        Property(L"Left", &TComponent::DesignLeft, &TComponent::SetDesignLeft).Default(),
+        Property(L"Top", &TComponent::DesignTop, &TComponent::SetDesignTop).Default(),
+        Property(L"Tag", &TComponent::Tag, &TComponent::SetTag).Default(),
     };
 }
 

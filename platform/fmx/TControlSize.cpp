@@ -6,7 +6,7 @@ FMX_PUBLISHED(TControlSize) {
     return {
         Property(L"Width", &TControlSize::Width, &TControlSize::SetWidth).StoredWhen(&TControlSize::WidthStored),
         Property(L"Height", &TControlSize::Height, &TControlSize::SetHeight).StoredWhen(&TControlSize::HeightStored),
-        Property(L"PlatformDefault", &TControlSize::PlatformDefault, &TControlSize::SetPlatformDefault).Default(true),
+        Property(L"PlatformDefault", &TControlSize::PlatformDefault, &TControlSize::SetPlatformDefault).Default(),
     };
 }
 

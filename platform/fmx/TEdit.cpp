@@ -3,9 +3,9 @@
 FMX_PUBLISHED(TEdit) {
     using C = TEdit;
     return {
-        Property(L"ReadOnly", &C::ReadOnly, &C::SetReadOnly).Default(false),
-        Property(L"Text", &C::Text, &C::SetText).Default(String()),
-        Property(L"TextPrompt", &C::TextPrompt, &C::SetTextPrompt).Default(String()),
+        Property(L"ReadOnly", &C::ReadOnly, &C::SetReadOnly).Default(),
+        Property(L"Text", &C::Text, &C::SetText).Default(),
+        Property(L"TextPrompt", &C::TextPrompt, &C::SetTextPrompt).Default(),
         Event(L"OnChange", &C::OnChange),
         Event(L"OnChangeTracking", &C::OnChangeTracking),
     };

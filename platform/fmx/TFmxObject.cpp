@@ -18,7 +18,7 @@ void Notify(TFmxObject* from, TFmxObject& subject, TChange change) {
 
 FMX_PUBLISHED(TFmxObject) {
     return {
-        Property(L"StyleName", &TFmxObject::StyleName, &TFmxObject::SetStyleName).Default(String()),
+        Property(L"StyleName", &TFmxObject::StyleName, &TFmxObject::SetStyleName).Default(),
     };
 }
 
@@ -45,6 +45,8 @@ void TFmxObject::ReleasePresentations() {
     for (TFmxObject* child : FChildren) child->ReleasePresentations();
     FPresentation.reset();
 }
+
+TComponent* TFmxObject::ChildOwner() { return Owner() ? Owner() : this; }
 
 TFmxObject* TFmxObject::Children(int index) const {
     if (index < 0 || index >= ChildrenCount()) {

@@ -7,6 +7,8 @@
 // Changed() tells the native presentation (see fmx/Presentation.h) that something shown has
 // changed.
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "fmx/Presentation.h"
@@ -23,6 +25,19 @@ public:
     void SetParent(TFmxObject* parent);
     int ChildrenCount() const { return static_cast<int>(FChildren.size()); }
     TFmxObject* Children(int index) const;
+    // Makes a child of class T (its constructor takes the owner, then `args`) and adds it as
+    // the last child: `auto* ok = form->Add<TButton>();`. The child is owned by ChildOwner().
+    template <class T, class... Args>
+    T* Add(Args&&... args) {
+        static_assert(std::is_base_of_v<TFmxObject, T>, "a child is a framework object");
+        auto* child = new T(ChildOwner(), std::forward<Args>(args)...);
+        child->SetParent(this);
+        return child;
+    }
+    // The owner of the children that Add makes: a form owns the controls on it, so that it
+    // finds them by name and hears when they go; any other object gives them its own owner
+    // (the form it belongs to), or owns them itself when it has none.
+    virtual TComponent* ChildOwner();
     void AddObject(TFmxObject* object);
     void InsertObject(int index, TFmxObject* object);
     void RemoveObject(TFmxObject* object);

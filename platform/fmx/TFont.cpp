@@ -4,9 +4,9 @@
 
 FMX_PUBLISHED(TFont) {
     return {
-        Property(L"Family", &TFont::Family, &TFont::SetFamily).Default(String(TFont::DefaultFamily)),
-        Property(L"Size", &TFont::Size, &TFont::SetSize).Default(TFont::DefaultSize),
-        Property(L"Style", &TFont::Style, &TFont::SetStyle).Default(TFontStyles()),
+        Property(L"Family", &TFont::Family, &TFont::SetFamily).Default(),
+        Property(L"Size", &TFont::Size, &TFont::SetSize).Default(),
+        Property(L"Style", &TFont::Style, &TFont::SetStyle).Default(),
     };
 }
 

@@ -4,18 +4,20 @@
 #include <limits>
 
 #include "fmx/AlignLayout.h"
-#include "fmx/LayoutLoader.h"
-#include "fmx/LayoutResource.h"
-#include "fmx/LayoutText.h"
+#include "fmx/PlatformServices.h"
+#include "fmx/layout/LayoutLoader.h"
+#include "fmx/layout/LayoutResource.h"
+#include "fmx/layout/LayoutText.h"
 #include "fmx/TApplication.h"
 #include "fmx/TButton.h"
 #include "fmx/TStyledControl.h"
+#include "rtl/ScopeExit.h"
 
 FMX_PUBLISHED(TFormFactor) {
     return {
-        Property(L"Width", &TFormFactor::Width, &TFormFactor::SetWidth).Default(0),
-        Property(L"Height", &TFormFactor::Height, &TFormFactor::SetHeight).Default(0),
-        Property(L"Devices", &TFormFactor::Devices, &TFormFactor::SetDevices).Default(TDeviceKinds()),
+        Property(L"Width", &TFormFactor::Width, &TFormFactor::SetWidth).Default(),
+        Property(L"Height", &TFormFactor::Height, &TFormFactor::SetHeight).Default(),
+        Property(L"Devices", &TFormFactor::Devices, &TFormFactor::SetDevices).Default(),
     };
 }
 
@@ -25,14 +27,14 @@ FMX_PUBLISHED(TForm) {
         Property(L"Left", &C::Left, &C::SetLeft),
         Property(L"Top", &C::Top, &C::SetTop),
         Property(L"BorderIcons", &C::BorderIcons, &C::SetBorderIcons)
-            .Default(TBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize}),
-        Property(L"BorderStyle", &C::BorderStyle, &C::SetBorderStyle).Default(TFmxFormBorderStyle::Sizeable),
-        Property(L"Caption", &C::Caption, &C::SetCaption).Default(String()),
+            .Default(),
+        Property(L"BorderStyle", &C::BorderStyle, &C::SetBorderStyle).Default(),
+        Property(L"Caption", &C::Caption, &C::SetCaption).Default(),
         Property(L"ClientHeight", &C::ClientHeight, &C::SetClientHeight),
         Property(L"ClientWidth", &C::ClientWidth, &C::SetClientWidth),
-        Property(L"Position", &C::Position, &C::SetPosition).Default(TFormPosition::DefaultPosOnly),
+        Property(L"Position", &C::Position, &C::SetPosition).Default(),
         Object(L"FormFactor", &C::FormFactor),
-        Property(L"DesignerMasterStyle", &C::DesignerMasterStyle, &C::SetDesignerMasterStyle).Default(0),
+        Property(L"DesignerMasterStyle", &C::DesignerMasterStyle, &C::SetDesignerMasterStyle).Default(),
         Property(L"Width", &C::Width, &C::SetWidth).Stored(false),
         Property(L"Height", &C::Height, &C::SetHeight).Stored(false),
         Event(L"OnActivate", &C::OnActivate),
@@ -92,17 +94,11 @@ void TForm::ApplyClientHeight(float value) {
 }
 
 void TForm::FrameExtent(float& width, float& height) const {
-    if (IDisplayService* display = Application->DisplayService()) {
-        display->FrameExtent(*this, width, height);
-        return;
-    }
-    // The frame of a Windows 10 window at 96 DPI, for forms that have no native window yet.
-    switch (FBorderStyle) {
-        case TFmxFormBorderStyle::None: width = 0; height = 0; break;
-        case TFmxFormBorderStyle::Single:
-        case TFmxFormBorderStyle::ToolWindow: width = 6; height = 29; break;
-        case TFmxFormBorderStyle::Sizeable:
-        case TFmxFormBorderStyle::SizeToolWin: width = 16; height = 39; break;
+    // The frame is the platform's: without one a form is its client area.
+    width = 0;
+    height = 0;
+    if (auto* frame = TPlatformServices::Current().SupportsPlatformService<IFMXWindowFrameService>()) {
+        frame->FrameExtent(*this, width, height);
     }
 }
 
@@ -230,7 +226,11 @@ TModalResult TForm::ShowModal() {
     }
     FModal = true;
     FModalResult = mrNone;
-    try {
+    {  // Hide() runs before the result is read: OnHide may still set it.
+        const auto endModal = ScopeExit([this] {
+            FModal = false;
+            Hide();
+        });
         ShowWindow();
         Activate();
         for (;;) {
@@ -248,17 +248,7 @@ TModalResult TForm::ShowModal() {
                     FormatText(L"Form %s refused to close after the modal test hook", {DisplayName()}));
             }
         }
-    } catch (...) {
-        FModal = false;
-        try {
-            Hide();
-        } catch (...) {
-            // The first error is the one to report.
-        }
-        throw;
     }
-    FModal = false;
-    Hide();
     return FModalResult;
 }
 

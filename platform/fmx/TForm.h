@@ -1,27 +1,38 @@
 #pragma once
 // TForm: a window. Two ways to make one:
-// - in code: `new TForm(owner)` (CreateNew: no layout), then controls with the form as owner
-//   and parent;
-// - from a layout: a class of its own whose constructor names its fields and handlers and loads
-//   its layout, created through NewForm so that OnCreate runs after the whole constructor:
+// - in code: `new TForm(owner)` (CreateNew: no layout), then its controls through Add, which
+//   makes each one owned by the form and parented where it is called:
+//
+//     auto box = std::make_unique<TForm>(Application);
+//     auto* ok = box->Add<TkrButton>();          // owned by the box, on the box
+//     auto* item = tree->Add<TTreeViewItem>();   // owned by the tree's form, in the tree
+//
+// - from a layout: a class of its own that declares each named component of its layout as a
+//   field and each handler the layout names beside the handler, with the macros of
+//   fmx/LayoutBindings.h; its constructor only loads the layout. It is created through NewForm
+//   so that OnCreate runs after the whole constructor:
 //
 //     class TForm4 : public TForm {
 //         FMX_CLASS(TForm4, TForm)
 //     public:
 //         explicit TForm4(TComponent* owner) : TForm(owner) {
-//             BindField(L"pMemoInfo", pMemoInfo);
-//             BindHandler(L"FormCreate", &TForm4::FormCreate);
 //             LoadLayoutResource(L"TFORM4");   // the RCDATA resource holding the .fmx text
 //         }
-//         TMemo* pMemoInfo = nullptr;
-//         void FormCreate(TObject* sender);
+//         FMX_FIELD(TkrMemo, pMemoInfo);       // TkrMemo* pMemoInfo
+//         FMX_FIELD(TkrButton, btnOk);
+//         FMX_HANDLER(FormCreate);             // void FormCreate(TObject* sender)
+//         FMX_HANDLER(btnOkClick);
+//         FMX_CLOSE_HANDLER(FormClose);        // void FormClose(TObject* sender, TCloseAction& action)
+//         FMX_KEY_HANDLER(FormKeyDown);        // void FormKeyDown(TObject*, Word&, wchar_t&, TShiftState)
 //     };
+//     void TForm4::btnOkClick(TObject* sender) { pMemoInfo->Lines().Clear(); }
 //     auto form = NewForm<TForm4>(this);      // constructor, then OnCreate
 //     if (form->ShowModal() == mrOk) ...
 //
 // Every component of the layout that has a name must have a field, and every field a
-// component; a handler must exist under the name the layout gives. A field is emptied when its
-// component is freed.
+// component of its class; a handler must be declared under the name the layout gives, with the
+// event's parameters. Anything else fails the load with ELayoutError naming it. A field is
+// emptied when its component is freed. A method that no layout names is declared as usual.
 //
 // Showing: Show (returns at once), ShowModal (returns the ModalResult: a button's ModalResult,
 // or mrCancel from Close), Close (the close box). The display goes through the application's
@@ -113,6 +124,9 @@ public:
     std::vector<TControl*> TabList() const;
     void FocusNext(bool forward = true);
 
+    // The form owns the controls that Add makes on it and on its panels.
+    TComponent* ChildOwner() override { return this; }
+
     // The native window's handle; none while the form has no native window.
     TWindowHandle* Handle() const;
     // Lays out the aligned controls in the client area.
@@ -133,6 +147,18 @@ public:
     TKeyEvent OnKeyDown;
 
 protected:
+    // What FMX_FIELD and the handler macros call from the form's member initialisers.
+    template <class T>
+    T* DeclareField(const wchar_t* name, T** slot) {
+        FBindings.BindFieldAt(name, slot);
+        return nullptr;
+    }
+    template <class F, class... Args>
+    TLayoutBindings::TMark DeclareHandler(const wchar_t* name, void (F::*method)(Args...)) {
+        BindHandler(name, method);
+        return {};
+    }
+    // The same by name, for a binding that is not a declaration of the class.
     template <class T>
     void BindField(const String& name, T*& field) {
         FBindings.BindField(name, field);

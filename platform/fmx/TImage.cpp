@@ -2,7 +2,7 @@
 
 FMX_PUBLISHED(TImage) {
     return {
-        Property(L"WrapMode", &TImage::WrapMode, &TImage::SetWrapMode).Default(TImageWrapMode::Fit),
+        Property(L"WrapMode", &TImage::WrapMode, &TImage::SetWrapMode).Default(),
     };
 }
 

@@ -8,30 +8,30 @@
 FMX_PUBLISHED(TBitmapItem) {
     using C = TBitmapItem;
     return {
-        Property(L"Scale", &C::Scale, &C::SetScale).Default(1.0f),
-        Property(L"Width", &C::Width, &C::SetWidth).Default(0),
-        Property(L"Height", &C::Height, &C::SetHeight).Default(0),
-        Property(L"PNG", &C::PNG, &C::SetPNG).Default(std::vector<std::uint8_t>()),
+        Property(L"Scale", &C::Scale, &C::SetScale).Default(),
+        Property(L"Width", &C::Width, &C::SetWidth).Default(),
+        Property(L"Height", &C::Height, &C::SetHeight).Default(),
+        Property(L"PNG", &C::PNG, &C::SetPNG).Default(),
     };
 }
 
 FMX_PUBLISHED(TMultiResBitmap) {
     return {
-        Property(L"Width", &TMultiResBitmap::Width, &TMultiResBitmap::SetWidth).Default(0),
-        Property(L"Height", &TMultiResBitmap::Height, &TMultiResBitmap::SetHeight).Default(0),
+        Property(L"Width", &TMultiResBitmap::Width, &TMultiResBitmap::SetWidth).Default(),
+        Property(L"Height", &TMultiResBitmap::Height, &TMultiResBitmap::SetHeight).Default(),
     };
 }
 
 FMX_PUBLISHED(TCustomSourceItem) {
     return {
         Object(L"MultiResBitmap", &TCustomSourceItem::MultiResBitmap),
-        Property(L"Name", &TCustomSourceItem::Name, &TCustomSourceItem::SetName).Default(String()),
+        Property(L"Name", &TCustomSourceItem::Name, &TCustomSourceItem::SetName).Default(),
     };
 }
 
 FMX_PUBLISHED(TLayer) {
     return {
-        Property(L"Name", &TLayer::Name, &TLayer::SetName).Default(String()),
+        Property(L"Name", &TLayer::Name, &TLayer::SetName).Default(),
         Object(L"SourceRect", &TLayer::SourceRect),
     };
 }

@@ -2,7 +2,7 @@
 
 FMX_PUBLISHED(TLabel) {
     return {
-        Property(L"AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize).Default(false),
+        Property(L"AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize).Default(),
     };
 }
 

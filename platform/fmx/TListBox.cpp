@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rtl/ScopeExit.h"
+
 namespace {
 
 // The list box's items as a string list.
@@ -35,17 +37,17 @@ private:
 
 FMX_PUBLISHED(TListBoxItem) {
     return {
-        Property(L"IsChecked", &TListBoxItem::IsChecked, &TListBoxItem::SetIsChecked).Default(false),
-        Property(L"IsSelected", &TListBoxItem::IsSelected, &TListBoxItem::SetIsSelected).Default(false),
+        Property(L"IsChecked", &TListBoxItem::IsChecked, &TListBoxItem::SetIsChecked).Default(),
+        Property(L"IsSelected", &TListBoxItem::IsSelected, &TListBoxItem::SetIsSelected).Default(),
     };
 }
 
 FMX_PUBLISHED(TListBoxItemStyleDefaults) {
     using C = TListBoxItemStyleDefaults;
     return {
-        Property(L"ItemStyle", &C::ItemStyle, &C::SetItemStyle).Default(String()),
-        Property(L"GroupHeaderStyle", &C::GroupHeaderStyle, &C::SetGroupHeaderStyle).Default(String()),
-        Property(L"GroupFooterStyle", &C::GroupFooterStyle, &C::SetGroupFooterStyle).Default(String()),
+        Property(L"ItemStyle", &C::ItemStyle, &C::SetItemStyle).Default(),
+        Property(L"GroupHeaderStyle", &C::GroupHeaderStyle, &C::SetGroupHeaderStyle).Default(),
+        Property(L"GroupFooterStyle", &C::GroupFooterStyle, &C::SetGroupFooterStyle).Default(),
     };
 }
 
@@ -55,11 +57,11 @@ FMX_PUBLISHED(TListBox) {
         Object(L"DefaultItemStyles", &C::DefaultItemStyles),
         // Read from older layouts; the items are written as nested objects.
         Strings(L"Items.Strings", &C::Items, false),
-        Property(L"MultiSelect", &C::MultiSelect, &C::SetMultiSelect).Default(false),
-        Property(L"ShowCheckboxes", &C::ShowCheckboxes, &C::SetShowCheckboxes).Default(false),
+        Property(L"MultiSelect", &C::MultiSelect, &C::SetMultiSelect).Default(),
+        Property(L"ShowCheckboxes", &C::ShowCheckboxes, &C::SetShowCheckboxes).Default(),
         Object(L"Viewport", &C::Viewport),
         // A layout gives it before its items (nested objects): it is applied once they are loaded.
-        Property(L"ItemIndex", &C::ItemIndex, &C::SetItemIndex).Default(-1),
+        Property(L"ItemIndex", &C::ItemIndex, &C::SetItemIndex).Default(),
         Event(L"OnChange", &C::OnChange),
         Event(L"OnChangeCheck", &C::OnChangeCheck),
     };
@@ -102,9 +104,8 @@ TListBoxItem* TListBox::ListItems(int index) const {
 }
 
 void TListBox::Clear() {
-    BeginUpdate();
+    const TUpdateScope update(*this);
     DeleteChildren();
-    EndUpdate();
 }
 
 int TListBox::ItemIndex() const {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "rtl/ScopeExit.h"
+
 // The memo's lines; every change tells the memo (once per update bracket).
 class TMemoLines final : public TStrings {
 public:
@@ -71,14 +73,14 @@ bool SameLines(const TStrings& left, const TStrings& right) {
 FMX_PUBLISHED(TMemo) {
     using C = TMemo;
     return {
-        Property(L"ControlType", &C::ControlType, &C::SetControlType).Default(TControlType::Styled),
-        Property(L"DataDetectorTypes", &C::DataDetectorTypes, &C::SetDataDetectorTypes).Default(TDataDetectorTypes()),
+        Property(L"ControlType", &C::ControlType, &C::SetControlType).Default(),
+        Property(L"DataDetectorTypes", &C::DataDetectorTypes, &C::SetDataDetectorTypes).Default(),
         Strings(L"Lines.Strings", &C::Lines),
-        Property(L"ReadOnly", &C::ReadOnly, &C::SetReadOnly).Default(false),
-        Property(L"ShowScrollBars", &C::ShowScrollBars, &C::SetShowScrollBars).Default(true),
-        Property(L"TextPrompt", &C::TextPrompt, &C::SetTextPrompt).Default(String()),
+        Property(L"ReadOnly", &C::ReadOnly, &C::SetReadOnly).Default(),
+        Property(L"ShowScrollBars", &C::ShowScrollBars, &C::SetShowScrollBars).Default(),
+        Property(L"TextPrompt", &C::TextPrompt, &C::SetTextPrompt).Default(),
         Object(L"Viewport", &C::Viewport),
-        Property(L"WordWrap", &C::WordWrap, &C::SetWordWrap).Default(false),
+        Property(L"WordWrap", &C::WordWrap, &C::SetWordWrap).Default(),
         Event(L"OnChange", &C::OnChange),
         Event(L"OnChangeTracking", &C::OnChangeTracking),
     };
@@ -106,14 +108,11 @@ void TMemo::TypeText(const String& text) {
     TStringList typed;
     if (!text.IsEmpty()) typed.SetText(text + L"\r\n");
     if (SameLines(typed, *FLines)) return;
-    FUserEdit = true;
-    try {
+    {
+        FUserEdit = true;
+        const auto endUserEdit = ScopeExit([this] { FUserEdit = false; });
         FLines->Assign(typed);
-    } catch (...) {
-        FUserEdit = false;
-        throw;
     }
-    FUserEdit = false;
     FTyping = true;
     if (!IsLoading() && !IsDestroying()) FireEvent(OnChangeTracking, this);
 }

@@ -8,8 +8,8 @@ FMX_PUBLISHED(TMenuItem) {
     using C = TMenuItem;
     return {
         Property(L"ImageIndex", &C::ImageIndex, &C::SetImageIndex).StoredWhen(&C::ImageIndexStored),
-        Property(L"IsChecked", &C::IsChecked, &C::SetIsChecked).Default(false),
-        Property(L"ShortCut", &C::ShortCut, &C::SetShortCut).Default(0),
+        Property(L"IsChecked", &C::IsChecked, &C::SetIsChecked).Default(),
+        Property(L"ShortCut", &C::ShortCut, &C::SetShortCut).Default(),
     };
 }
 

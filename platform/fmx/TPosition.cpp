@@ -4,8 +4,8 @@
 
 FMX_PUBLISHED(TPosition) {
     return {
-        Property(L"X", &TPosition::X, &TPosition::SetX).Default(0.0f),
-        Property(L"Y", &TPosition::Y, &TPosition::SetY).Default(0.0f),
+        Property(L"X", &TPosition::X, &TPosition::SetX).Default(),
+        Property(L"Y", &TPosition::Y, &TPosition::SetY).Default(),
     };
 }
 

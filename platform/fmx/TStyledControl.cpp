@@ -2,7 +2,7 @@
 
 FMX_PUBLISHED(TStyledControl) {
     return {
-        Property(L"StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup).Default(String()),
+        Property(L"StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup).Default(),
     };
 }
 

@@ -2,9 +2,9 @@
 
 FMX_PUBLISHED(TText) {
     return {
-        Property(L"AutoSize", &TText::AutoSize, &TText::SetAutoSize).Default(false),
+        Property(L"AutoSize", &TText::AutoSize, &TText::SetAutoSize).Default(),
         Object(L"TextSettings", &TText::TextSettings),
-        Property(L"Text", &TText::Text, &TText::SetText).Default(String()),
+        Property(L"Text", &TText::Text, &TText::SetText).Default(),
     };
 }
 

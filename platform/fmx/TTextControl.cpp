@@ -5,9 +5,7 @@
 FMX_PUBLISHED(TTextControl) {
     using C = TTextControl;
     return {
-        Property(L"StyledSettings", &C::StyledSettings, &C::SetStyledSettings)
-            .Default(TStyledSettings{TStyledSetting::Family, TStyledSetting::Size, TStyledSetting::Style,
-                                     TStyledSetting::FontColor, TStyledSetting::Other}),
+        Property(L"StyledSettings", &C::StyledSettings, &C::SetStyledSettings).Default(),
         Object(L"TextSettings", &C::TextSettings),
         Property(L"Text", &C::Text, &C::SetText).StoredWhen(&C::TextStored),
     };

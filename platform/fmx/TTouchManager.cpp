@@ -5,6 +5,6 @@
 FMX_PUBLISHED(TTouchManager) {
     return {
         Property(L"InteractiveGestures", &TTouchManager::InteractiveGestures, &TTouchManager::SetInteractiveGestures)
-            .Default(TInteractiveGestures()),
+            .Default(),
     };
 }

@@ -1,5 +1,7 @@
 #include "fmx/TTreeView.h"
 
+#include "rtl/ScopeExit.h"
+
 namespace {
 
 // The children of an object that are tree items, in order.
@@ -20,17 +22,17 @@ TTreeViewItem* ItemAt(const std::vector<TTreeViewItem*>& items, int index) {
 FMX_PUBLISHED(TTreeViewItem) {
     using C = TTreeViewItem;
     return {
-        Property(L"IsChecked", &C::IsChecked, &C::SetIsChecked).Default(false),
-        Property(L"IsExpanded", &C::IsExpanded, &C::SetIsExpanded).Default(false),
-        Property(L"IsSelected", &C::IsSelected, &C::SetIsSelected).Default(false),
+        Property(L"IsChecked", &C::IsChecked, &C::SetIsChecked).Default(),
+        Property(L"IsExpanded", &C::IsExpanded, &C::SetIsExpanded).Default(),
+        Property(L"IsSelected", &C::IsSelected, &C::SetIsSelected).Default(),
     };
 }
 
 FMX_PUBLISHED(TTreeView) {
     using C = TTreeView;
     return {
-        Property(L"MultiSelect", &C::MultiSelect, &C::SetMultiSelect).Default(false),
-        Property(L"ShowCheckboxes", &C::ShowCheckboxes, &C::SetShowCheckboxes).Default(false),
+        Property(L"MultiSelect", &C::MultiSelect, &C::SetMultiSelect).Default(),
+        Property(L"ShowCheckboxes", &C::ShowCheckboxes, &C::SetShowCheckboxes).Default(),
         Object(L"Viewport", &C::Viewport),
         Event(L"OnChange", &C::OnChange),
         Event(L"OnChangeCheck", &C::OnChangeCheck),
@@ -100,9 +102,8 @@ int TTreeView::Count() const { return static_cast<int>(FItems.size()); }
 TTreeViewItem* TTreeView::Items(int index) const { return ItemAt(FItems, index); }
 
 void TTreeView::Clear() {
-    BeginUpdate();
+    const TUpdateScope update(*this);
     DeleteChildren();
-    EndUpdate();
 }
 
 void TTreeView::ForEachItem(const std::function<void(TTreeViewItem&)>& visit) const {

@@ -3,14 +3,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <memory>
+#include "UniqueHandle.h"
 
 namespace {
-struct LocalFreeDeleter {
-    void operator()(wchar_t** arguments) const { LocalFree(arguments); }
-};
-
-using ArgumentList = std::unique_ptr<wchar_t*, LocalFreeDeleter>;
+using ArgumentList = TLocalMemory<wchar_t*>;
 
 ArgumentList SplitCommandLine(int& count) {
     count = 0;

@@ -2,14 +2,12 @@
 
 #include <windows.h>
 
-#include "Exception.h"
+#include "SystemError.h"
 
 int CompareStringLocale(const String& left, const String& right, unsigned flags) {
     const int result = CompareStringW(LOCALE_USER_DEFAULT, flags, left.c_str(), left.Length(), right.c_str(),
                                       right.Length());
-    if (result == 0) {
-        throw EOSError(FormatText(L"CompareStringW failed (error %d)", {IntToStr(GetLastError())}));
-    }
+    if (result == 0) RaiseSystemError(LastSystemError(), L"CompareStringW failed: %s", {});
     return result - CSTR_EQUAL;
 }
 

@@ -1,6 +1,8 @@
 #include "Exception.h"
 
-String FormatText(const String& pattern, std::initializer_list<String> arguments) {
+namespace {
+template <class Arguments>
+String FormatArguments(const String& pattern, const Arguments& arguments) {
     std::wstring result;
     const std::wstring& text = pattern.str();
     auto next = arguments.begin();
@@ -15,4 +17,13 @@ String FormatText(const String& pattern, std::initializer_list<String> arguments
         }
     }
     return String(std::move(result));
+}
+}  // namespace
+
+String FormatText(const String& pattern, std::initializer_list<String> arguments) {
+    return FormatArguments(pattern, arguments);
+}
+
+String FormatText(const String& pattern, const std::vector<String>& arguments) {
+    return FormatArguments(pattern, arguments);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "String.h"
 
@@ -43,3 +44,4 @@ CORVANTA_EXCEPTION_KIND(EOSError, Exception)
 
 // Replaces each "%s" and "%d" in a message pattern, in order, by the given texts.
 String FormatText(const String& pattern, std::initializer_list<String> arguments);
+String FormatText(const String& pattern, const std::vector<String>& arguments);

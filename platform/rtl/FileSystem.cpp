@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "FileHandle.h"
+#include "UniqueHandle.h"
 
 namespace {
 constexpr DWORD NoAttributes = INVALID_FILE_ATTRIBUTES;
@@ -14,8 +14,8 @@ DWORD AttributesOf(const String& path, bool followLink) {
     if (attributes == NoAttributes || !followLink || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         return attributes;
     }
-    FileHandle target(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    TFileHandle target(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION information{};
     if (!target || !GetFileInformationByHandle(target.get(), &information)) return NoAttributes;
     return information.dwFileAttributes;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "Exception.h"
+#include "SystemError.h"
 
 namespace {
 String FullPathOf(const String& fileName) {
@@ -35,7 +36,7 @@ String TIniFile::ReadString(const String& section, const String& ident, const St
 }
 
 void TIniFile::WriteString(const String& section, const String& ident, const String& value) {
-    if (!WritePrivateProfileStringW(section.c_str(), ident.c_str(), value.c_str(), FFullPath.c_str())) {
-        throw EIniFileException(FormatText(L"Unable to write to %s", {FFileName}));
-    }
+    CheckSystemCall<EIniFileException>(
+        WritePrivateProfileStringW(section.c_str(), ident.c_str(), value.c_str(), FFullPath.c_str()),
+        L"Unable to write to %s", {FFileName});
 }

@@ -3,43 +3,35 @@
 #include <windows.h>
 
 #include "Exception.h"
+#include "ScopeExit.h"
 #include "SystemError.h"
 #include "TStrings.h"
 
 namespace {
-
-[[noreturn]] void RaiseRegistryError(const wchar_t* call, LONG code, const String& keyPath) {
-    throw ERegistryException(
-        FormatText(L"%s failed for key '%s': %s", {String(call), keyPath, SysErrorMessage(code)}));
-}
 
 // Enumerates the names of subkeys (RegEnumKeyExW) or values (RegEnumValueW) of a key until the
 // registry reports no more items; a name longer than the buffer grows it and is asked again.
 template <typename EnumerateOne>
 void EnumerateNames(HKEY key, const String& keyPath, const wchar_t* call, TStrings& names,
                     EnumerateOne enumerateOne) {
-    names.BeginUpdate();
-    try {
-        names.Clear();
-        std::wstring buffer(256, L'\0');
-        DWORD index = 0;
-        for (;;) {
-            DWORD length = static_cast<DWORD>(buffer.size());
-            const LONG result = enumerateOne(key, index, buffer.data(), &length);
-            if (result == ERROR_NO_MORE_ITEMS) break;
-            if (result == ERROR_MORE_DATA) {
-                buffer.resize(buffer.size() * 2);
-                continue;
-            }
-            if (result != ERROR_SUCCESS) RaiseRegistryError(call, result, keyPath);
-            names.Add(String(buffer.data(), static_cast<int>(length)));
-            ++index;
+    const TUpdateScope update(names);
+    names.Clear();
+    std::wstring buffer(256, L'\0');
+    DWORD index = 0;
+    for (;;) {
+        DWORD length = static_cast<DWORD>(buffer.size());
+        const LONG result = enumerateOne(key, index, buffer.data(), &length);
+        if (result == ERROR_NO_MORE_ITEMS) break;
+        if (result == ERROR_MORE_DATA) {
+            buffer.resize(buffer.size() * 2);
+            continue;
         }
-    } catch (...) {
-        names.EndUpdate();
-        throw;
+        if (result != ERROR_SUCCESS) {
+            RaiseSystemError<ERegistryException>(result, L"%s failed for key '%s': %s", {String(call), keyPath});
+        }
+        names.Add(String(buffer.data(), static_cast<int>(length)));
+        ++index;
     }
-    names.EndUpdate();
 }
 
 }  // namespace
@@ -63,7 +55,7 @@ TRegistry::ResolvedPath TRegistry::Resolve(const String& key) const {
 
 bool TRegistry::OpenKey(const String& key, bool canCreate) {
     const ResolvedPath where = Resolve(key);
-    RegistryKey opened;
+    TRegistryKey opened;
     const LONG result =
         (canCreate && !where.Path.IsEmpty())
             ? RegCreateKeyExW(where.Base, where.Path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, FAccess, nullptr,
@@ -86,7 +78,7 @@ void TRegistry::CloseKey() {
 
 bool TRegistry::KeyExists(const String& key) const {
     const ResolvedPath where = Resolve(key);
-    RegistryKey probe;
+    TRegistryKey probe;
     const LONG result = RegOpenKeyExW(where.Base, where.Path.c_str(), 0, KEY_QUERY_VALUE, probe.put());
     // Access checks apply to the key itself only, so a refusal means that the key is there.
     return result == ERROR_SUCCESS || result == ERROR_ACCESS_DENIED;
@@ -161,8 +153,8 @@ std::vector<unsigned char> TRegistry::ReadBinaryData(const String& name) const {
             continue;
         }
         if (result != ERROR_SUCCESS) {
-            throw ERegistryException(FormatText(L"Failed to get data for '%s' (RegQueryValueExW on key '%s': %s)",
-                                                {name, FCurrentPath, SysErrorMessage(result)}));
+            RaiseSystemError<ERegistryException>(
+                result, L"Failed to get data for '%s' (RegQueryValueExW on key '%s': %s)", {name, FCurrentPath});
         }
         data.resize(size);
         return data;
@@ -195,8 +187,8 @@ void TRegistry::PutData(const String& name, unsigned long type, const void* data
                                                      static_cast<const BYTE*>(data), size)
                                     : ERROR_INVALID_HANDLE;
     if (result != ERROR_SUCCESS) {
-        throw ERegistryException(FormatText(L"Failed to set data for '%s' (RegSetValueExW on key '%s': %s)",
-                                            {name, FCurrentPath, SysErrorMessage(result)}));
+        RaiseSystemError<ERegistryException>(
+            result, L"Failed to set data for '%s' (RegSetValueExW on key '%s': %s)", {name, FCurrentPath});
     }
 }
 

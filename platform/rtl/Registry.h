@@ -10,7 +10,7 @@
 // KEY_ALL_ACCESS 0xF003F).
 #include <vector>
 
-#include "RegistryKey.h"
+#include "UniqueHandle.h"
 #include "String.h"
 
 class TStrings;
@@ -78,6 +78,6 @@ private:
 
     HKEY FRootKey;
     unsigned FAccess;
-    RegistryKey FCurrentKey;
+    TRegistryKey FCurrentKey;
     String FCurrentPath;
 };

@@ -6,23 +6,22 @@
 
 #include "Encoding.h"
 #include "Exception.h"
-#include "FileHandle.h"
 #include "SystemError.h"
+#include "UniqueHandle.h"
 
 namespace {
 std::vector<unsigned char> ReadWholeFile(const String& fileName, size_t pieceSize) {
-    FileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    TFileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
-        throw EFOpenError(FormatText(L"Cannot open file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
+        RaiseSystemError<EFOpenError>(LastSystemError(), L"Cannot open file \"%s\". %s", {fileName});
     }
     std::vector<unsigned char> bytes;
     std::vector<unsigned char> piece(pieceSize);
     for (;;) {
         DWORD read = 0;
         if (!ReadFile(file.get(), piece.data(), static_cast<DWORD>(piece.size()), &read, nullptr)) {
-            throw EReadError(
-                FormatText(L"Cannot read file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
+            RaiseSystemError<EReadError>(LastSystemError(), L"Cannot read file \"%s\". %s", {fileName});
         }
         if (read == 0) return bytes;
         bytes.insert(bytes.end(), piece.begin(), piece.begin() + read);

@@ -6,6 +6,7 @@
 
 #include "Encoding.h"
 #include "Exception.h"
+#include "ScopeExit.h"
 #include "SystemError.h"
 
 TStreamWriter::TStreamWriter(const String& fileName, bool append, TEncoding* encoding, int bufferSize)
@@ -15,13 +16,11 @@ TStreamWriter::TStreamWriter(const String& fileName, bool append, TEncoding* enc
     FFile.reset(CreateFileW(fileName.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!FFile) {
-        throw EFCreateError(
-            FormatText(L"Cannot create file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
+        RaiseSystemError<EFCreateError>(LastSystemError(), L"Cannot create file \"%s\". %s", {fileName});
     }
     LARGE_INTEGER position{};
     if (append && !SetFilePointerEx(FFile.get(), LARGE_INTEGER{}, &position, FILE_END)) {
-        throw EFCreateError(
-            FormatText(L"Cannot create file \"%s\". %s", {fileName, SysErrorMessage(GetLastError())}));
+        RaiseSystemError<EFCreateError>(LastSystemError(), L"Cannot create file \"%s\". %s", {fileName});
     }
     FBuffer.reserve(FBufferSize + 1);
     if (position.QuadPart == 0) {
@@ -55,13 +54,8 @@ void TStreamWriter::Flush() { WriteBuffer(true); }
 
 void TStreamWriter::Close() {
     if (!FFile) return;
-    try {
-        WriteBuffer(true);
-    } catch (...) {
-        FFile.reset();
-        throw;
-    }
-    FFile.reset();
+    const auto closeFile = ScopeExit([this] { FFile.reset(); });
+    WriteBuffer(true);
 }
 
 void TStreamWriter::WriteBuffer(bool everything) {
@@ -79,8 +73,7 @@ void TStreamWriter::WriteBytes(const unsigned char* bytes, size_t count) {
         const DWORD chunk = count > 0x40000000 ? 0x40000000 : static_cast<DWORD>(count);
         DWORD written = 0;
         if (!WriteFile(FFile.get(), bytes, chunk, &written, nullptr) || written == 0) {
-            throw EWriteError(
-                FormatText(L"Cannot write to file \"%s\". %s", {FFileName, SysErrorMessage(GetLastError())}));
+            RaiseSystemError<EWriteError>(LastSystemError(), L"Cannot write to file \"%s\". %s", {FFileName});
         }
         bytes += written;
         count -= written;

@@ -6,8 +6,8 @@
 // returns. A file that cannot be created raises EFCreateError, a failed write EWriteError.
 #include <string>
 
-#include "FileHandle.h"
 #include "String.h"
+#include "UniqueHandle.h"
 
 class TEncoding;
 
@@ -43,7 +43,7 @@ private:
     void WriteBytes(const unsigned char* bytes, size_t count);
 
     String FFileName;
-    FileHandle FFile;
+    TFileHandle FFile;
     TEncoding* FEncoding;
     size_t FBufferSize;
     std::wstring FBuffer;

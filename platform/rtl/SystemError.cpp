@@ -2,22 +2,24 @@
 
 #include <windows.h>
 
-#include <memory>
+#include <vector>
 
 #include "Exception.h"
-
-namespace {
-struct LocalFreeDeleter {
-    void operator()(wchar_t* text) const { LocalFree(text); }
-};
-}  // namespace
+#include "UniqueHandle.h"
 
 String SysErrorMessage(unsigned long errorCode) {
-    wchar_t* buffer = nullptr;
+    TLocalMemory<wchar_t> buffer;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        errorCode, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    const std::unique_ptr<wchar_t, LocalFreeDeleter> owner(buffer);
-    if (length == 0 || buffer == nullptr) return FormatText(L"Error %d", {IntToStr(errorCode)});
-    return Trim(String(buffer, static_cast<int>(length)));
+        errorCode, 0, reinterpret_cast<wchar_t*>(buffer.put()), 0, nullptr);
+    if (length == 0 || !buffer) return FormatText(L"Error %d", {IntToStr(errorCode)});
+    return Trim(String(buffer.get(), static_cast<int>(length)));
+}
+
+unsigned long LastSystemError() { return GetLastError(); }
+
+String SystemErrorMessage(unsigned long errorCode, const String& pattern, std::initializer_list<String> arguments) {
+    std::vector<String> all(arguments);
+    all.push_back(SysErrorMessage(errorCode));
+    return FormatText(pattern, all);
 }

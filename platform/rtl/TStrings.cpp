@@ -2,6 +2,7 @@
 
 #include "Compare.h"
 #include "Exception.h"
+#include "ScopeExit.h"
 #include "StreamWriter.h"
 
 int TStrings::Add(const String& text) {
@@ -29,24 +30,18 @@ String TStrings::Text() const {
 }
 
 void TStrings::SetText(const String& text) {
-    BeginUpdate();
-    try {
-        Clear();
-        const std::wstring& s = text.str();
-        size_t start = 0;
-        while (start < s.size()) {
-            size_t end = start;
-            while (end < s.size() && s[end] != L'\r' && s[end] != L'\n') ++end;
-            Add(String(s.substr(start, end - start)));
-            if (end < s.size() && s[end] == L'\r') ++end;
-            if (end < s.size() && s[end] == L'\n') ++end;
-            start = end;
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
+    const TUpdateScope update(*this);
+    Clear();
+    const std::wstring& s = text.str();
+    size_t start = 0;
+    while (start < s.size()) {
+        size_t end = start;
+        while (end < s.size() && s[end] != L'\r' && s[end] != L'\n') ++end;
+        Add(String(s.substr(start, end - start)));
+        if (end < s.size() && s[end] == L'\r') ++end;
+        if (end < s.size() && s[end] == L'\n') ++end;
+        start = end;
     }
-    EndUpdate();
 }
 
 void TStrings::SaveToFile(const String& fileName, TEncoding* encoding) const {
@@ -57,15 +52,9 @@ void TStrings::SaveToFile(const String& fileName, TEncoding* encoding) const {
 
 void TStrings::Assign(const TStrings& source) {
     if (&source == this) return;
-    BeginUpdate();
-    try {
-        Clear();
-        AddStrings(source);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const TUpdateScope update(*this);
+    Clear();
+    AddStrings(source);
 }
 
 void TStrings::AddStrings(const TStrings& source) {

@@ -101,6 +101,7 @@ protected:
     void EditRow0(const std::vector<TStep>& steps) {
         TModalScript script(steps);
         Form->btnExpandDelphiWin32->Click();
+        for (const String& message : Exceptions.Messages()) ADD_FAILURE() << "shown: " << message.ToUtf8();
     }
 };
 

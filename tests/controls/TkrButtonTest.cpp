@@ -23,11 +23,8 @@ public:
 class TButtonForm : public TForm {
     FMX_CLASS(TButtonForm, TForm)
 public:
-    TButtonForm(TComponent* owner, const String& layout) : TForm(owner) {
-        BindField(L"btnGo", btnGo);
-        LoadLayoutText(layout);
-    }
-    TkrButton* btnGo;
+    TButtonForm(TComponent* owner, const String& layout) : TForm(owner) { LoadLayoutText(layout); }
+    FMX_FIELD(TkrButton, btnGo);
 };
 
 bool Contains(const String& text, const String& part) { return text.Pos(part) > 0; }
@@ -46,9 +43,8 @@ TEST(TkrButton, CreatedInCodeHasButtonStyleNoImageAlignmentAndZeroMargins) {
 
 TEST(TkrButton, ALayoutStoresImageAlignmentNoneExplicitly) {
     TForm form(nullptr);
-    auto* button = new TkrButton(&form);
+    auto* button = form.Add<TkrButton>();
     button->SetName(L"btnGo");
-    button->SetParent(&form);
     const String layout = SaveLayoutText(form);
     EXPECT_TRUE(Contains(layout, L"object btnGo: TkrButton")) << layout;
     EXPECT_TRUE(Contains(layout, L"ImageAlignment = None")) << layout;

@@ -254,15 +254,13 @@ namespace {
 class TRowForm : public TForm {
     FMX_CLASS(TRowForm, TForm)
 public:
-    TRowForm(TComponent* owner, const String& layout) : TForm(owner) {
-        BindField(L"edtRow", edtRow);
-        BindHandler(L"edtRowChange", &TRowForm::edtRowChange);
-        LoadLayoutText(layout);
-    }
-    TkrEditSeparatedBy* edtRow;
+    TRowForm(TComponent* owner, const String& layout) : TForm(owner) { LoadLayoutText(layout); }
+    FMX_FIELD(TkrEditSeparatedBy, edtRow);
     int Changes = 0;
-    void edtRowChange(TObject*) { ++Changes; }
+    FMX_HANDLER(edtRowChange);
 };
+
+void TRowForm::edtRowChange(TObject*) { ++Changes; }
 
 }  // namespace
 

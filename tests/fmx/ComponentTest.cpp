@@ -52,14 +52,43 @@ TEST(Component, NamesAreUniquePerOwnerAndFoundIgnoringCase) {
     EXPECT_EQ(owner.FindComponent(L"missing"), nullptr);
 }
 
+TEST(Component, AddMakesAChildOwnedByTheFormAndPlacedInItsParent) {
+    TForm form(Application);
+    auto* panel = form.Add<TPanel>();
+    auto* button = panel->Add<TButton>();
+    auto* menu = form.Add<TMainMenu>();
+    auto* item = menu->Add<TMenuItem>()->Add<TMenuItem>();
+    struct TCase {
+        const char* Name;
+        TFmxObject* Child;
+        TFmxObject* Parent;
+    };
+    const TCase cases[] = {
+        {"control on the form", panel, &form},
+        {"control on a panel", button, panel},
+        {"sub-item of a menu item", item, item->Parent()},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(c.Child->Owner(), &form) << c.Name;  // not the application: the form finds it by name
+        EXPECT_EQ(c.Child->Parent(), c.Parent) << c.Name;
+    }
+    ASSERT_EQ(form.ChildrenCount(), 2);
+    EXPECT_EQ(form.Children(1), menu);  // each child goes after those before it
+    button->SetName(L"btnFound");
+    EXPECT_EQ(form.FindComponent(L"btnFound"), button);
+
+    // Without a form or owner above it, an object owns what it makes.
+    TPanel loose(nullptr);
+    auto* label = loose.Add<TLabel>();
+    EXPECT_EQ(label->Owner(), &loose);
+    EXPECT_EQ(label->Parent(), &loose);
+}
+
 TEST(Component, DeletingAChildTakesItOutOfItsParentAndOwner) {
     TForm form(nullptr);
-    auto* panel = new TPanel(&form);
-    panel->SetParent(&form);
-    auto* button = new TButton(&form);
-    button->SetParent(panel);
-    auto* label = new TLabel(&form);
-    label->SetParent(panel);
+    auto* panel = form.Add<TPanel>();
+    auto* button = panel->Add<TButton>();
+    auto* label = panel->Add<TLabel>();
 
     delete button;
     ASSERT_EQ(panel->ChildrenCount(), 1);
@@ -80,8 +109,7 @@ TEST(Component, ReferencesToAFreedComponentAreCleared) {
     auto* action = new TAction(&form);
     action->SetActionList(actions);
     actions->SetImages(images);
-    auto* button = new TButton(&form);
-    button->SetParent(&form);
+    auto* button = form.Add<TButton>();
     button->SetPopupMenu(menu);
     button->SetImages(images);
     button->SetAction(action);
@@ -99,12 +127,9 @@ TEST(Component, ReferencesToAFreedComponentAreCleared) {
 
 TEST(Component, ReparentingMovesTheObjectAndRejectsCycles) {
     TForm form(nullptr);
-    auto* outer = new TPanel(&form);
-    outer->SetParent(&form);
-    auto* inner = new TPanel(&form);
-    inner->SetParent(outer);
-    auto* label = new TLabel(&form);
-    label->SetParent(outer);
+    auto* outer = form.Add<TPanel>();
+    auto* inner = outer->Add<TPanel>();
+    auto* label = outer->Add<TLabel>();
     EXPECT_EQ(label->Index(), 1);
     label->SetIndex(0);
     EXPECT_EQ(outer->Children(0), label);
@@ -136,9 +161,8 @@ namespace {
 class TPlaceholderForm : public TForm {
     FMX_CLASS(TPlaceholderForm, TForm)
 public:
-    TTreeView* pTreeViewTEMP = nullptr;
+    FMX_FIELD(TTreeView, pTreeViewTEMP);
     explicit TPlaceholderForm(TComponent* owner) : TForm(owner) {
-        BindField(L"pTreeViewTEMP", pTreeViewTEMP);
         LoadLayoutText(L"object Form2: TPlaceholderForm\r\n  object pTreeViewTEMP: TTreeView\r\n  end\r\nend\r\n");
     }
 };

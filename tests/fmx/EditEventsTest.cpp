@@ -13,13 +13,11 @@ namespace {
 // An edit on a form, with a log of its events ("tracking:text", "change:text").
 struct TEditFixture {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
-    TEdit* Edit = new TEdit(Form.get());
-    TButton* Other = new TButton(Form.get());
+    TEdit* Edit = Form->Add<TEdit>();
+    TButton* Other = Form->Add<TButton>();
     String Log;
 
     TEditFixture() {
-        Edit->SetParent(Form.get());
-        Other->SetParent(Form.get());
         Edit->SetText(L"a");
         Edit->OnChangeTracking = [this](TObject*) { Log += L"tracking:" + Edit->Text() + L" "; };
         Edit->OnChange = [this](TObject*) { Log += L"change:" + Edit->Text() + L" "; };
@@ -140,10 +138,8 @@ TEST(MemoEvents, CodeChangesFireOnChangeAlsoFromItsOwnHandler) {
 
 TEST(MemoEvents, TypingTracksAndLeavingConfirms) {
     TForm form(nullptr);
-    auto* memo = new TMemo(&form);
-    memo->SetParent(&form);
-    auto* button = new TButton(&form);
-    button->SetParent(&form);
+    auto* memo = form.Add<TMemo>();
+    auto* button = form.Add<TButton>();
     String log;
     memo->OnChangeTracking = [&](TObject*) { log += L"tracking "; };
     memo->OnChange = [&](TObject*) { log += L"change "; };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ModalScript.h"
+#include "WindowFrame.h"
 #include "fmx/Fmx.h"
 
 namespace {
@@ -79,8 +80,7 @@ TEST(Styles, PartsAreFoundOnlyOnceAStyleIsApplied) {
 
 TEST(Styles, AFormAppliesTheStylesOfItsControlsWhenShown) {
     TForm form(Application);
-    auto* edit = new TEdit(&form);
-    edit->SetParent(&form);
+    auto* edit = form.Add<TEdit>();
     edit->SetStyleLookup(L"editstyle");
     TModalScript script{[](TForm& shown) { shown.Close(); }};
     form.ShowModal();
@@ -110,18 +110,15 @@ TEST(Alignment, AlignedControlsFollowTheirParent) {
     TForm form(nullptr);
     form.SetClientWidth(366);
     form.SetClientHeight(162);
-    auto* centred = new TLabel(&form);
-    centred->SetParent(&form);
+    auto* centred = form.Add<TLabel>();
     centred->SetBounds(8, 16, 332, 70);
     centred->SetAlign(TAlignLayout::Center);
     EXPECT_EQ(centred->BoundsRect(), (TRectF{17, 46, 349, 116}));
 
-    auto* bottom = new TPanel(&form);
-    bottom->SetParent(&form);
+    auto* bottom = form.Add<TPanel>();
     bottom->SetHeight(30);
     bottom->SetAlign(TAlignLayout::Bottom);
-    auto* client = new TPanel(&form);
-    client->SetParent(&form);
+    auto* client = form.Add<TPanel>();
     client->SetAlign(TAlignLayout::Client);
     EXPECT_EQ(bottom->BoundsRect(), (TRectF{0, 132, 366, 162}));
     EXPECT_EQ(client->BoundsRect(), (TRectF{0, 0, 366, 132}));
@@ -138,8 +135,7 @@ TEST(Actions, LinkedControlsTakeTextPictureAndStateAndRunTheAction) {
     action->SetImageIndex(5);
     TObject* executedBy = nullptr;
     action->OnExecute = [&](TObject* sender) { executedBy = sender; };
-    auto* button = new TButton(&form);
-    button->SetParent(&form);
+    auto* button = form.Add<TButton>();
     button->SetAction(action);
     auto* item = new TMenuItem(&form);
     item->SetAction(action);
@@ -213,14 +209,43 @@ TEST(Palette, ListsPagesAndClassesInRegistrationOrder) {
     EXPECT_TRUE(PaletteClasses(L"no such page").empty());
 }
 
+// The library is linked whole, so every class's published table registers it for layouts.
+TEST(ClassRegistry, EveryFrameworkClassIsFoundByItsLayoutName) {
+    for (const wchar_t* name :
+         {L"TAction", L"TActionList", L"TButton", L"TCheckBox", L"TEdit", L"TImage", L"TImageList", L"TLabel",
+          L"TListBox", L"TListBoxItem", L"TMainMenu", L"TMemo", L"TMenuItem", L"TPanel", L"TPopupMenu",
+          L"TStyleObject", L"TText", L"TTreeView", L"TTreeViewItem"}) {
+        const TClassInfo* info = FindClass(name);
+        ASSERT_NE(info, nullptr) << String(name).ToUtf8();
+        EXPECT_EQ(info->Name(), String(name));
+        EXPECT_TRUE(info->CanCreate()) << String(name).ToUtf8();
+    }
+}
+
+// The frame is the platform's: a form without one is its client area.
+TEST(Presentation, AFormsOuterSizeIsItsClientSizeAndThePlatformsFrame) {
+    TForm form(nullptr);
+    form.SetBorderStyle(TFmxFormBorderStyle::Single);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    EXPECT_EQ(form.Width(), 300);
+    EXPECT_EQ(form.Height(), 200);
+    {
+        const TWindows10Frame frame;
+        EXPECT_EQ(form.Width(), 306);
+        EXPECT_EQ(form.Height(), 229);
+        form.SetWidth(400);
+        EXPECT_EQ(form.ClientWidth(), 394);
+    }
+    EXPECT_EQ(form.Width(), 394);
+}
+
 TEST(Presentation, ModelChangesReachTheNearestPresentation) {
     std::vector<TRecordingPresentation::TEntry> log;
     TForm form(nullptr);
     form.SetPresentation(std::make_unique<TRecordingPresentation>(log));
-    auto* edit = new TEdit(&form);
-    edit->SetParent(&form);
-    auto* tree = new TTreeView(&form);
-    tree->SetParent(&form);
+    auto* edit = form.Add<TEdit>();
+    auto* tree = form.Add<TTreeView>();
     auto* item = new TTreeViewItem(tree);
     item->SetParent(tree);
 
@@ -248,10 +273,9 @@ TEST(Presentation, SelectionModesAndDefaultAndCancelButtonsAreReported) {
     std::vector<TRecordingPresentation::TEntry> log;
     TForm form(nullptr);
     form.SetPresentation(std::make_unique<TRecordingPresentation>(log));
-    auto* list = new TListBox(&form);
-    auto* tree = new TTreeView(&form);
-    auto* button = new TButton(&form);
-    for (TControl* control : std::initializer_list<TControl*>{list, tree, button}) control->SetParent(&form);
+    auto* list = form.Add<TListBox>();
+    auto* tree = form.Add<TTreeView>();
+    auto* button = form.Add<TButton>();
     struct TCase {
         const char* Name;
         TFmxObject* Object;

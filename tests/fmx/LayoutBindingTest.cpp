@@ -21,6 +21,7 @@ const wchar_t* const SampleLayout = LR"(object LayoutForm: TSampleForm
   FormFactor.Width = 320
   FormFactor.Height = 480
   FormFactor.Devices = [Desktop]
+  OnClose = FormClose
   OnCreate = FormCreate
   OnKeyDown = FormKeyDown
   object pnlTop: TPanel
@@ -138,69 +139,60 @@ end
 class TSampleForm : public TForm {
     FMX_CLASS(TSampleForm, TForm)
 public:
-    TSampleForm(TComponent* owner, const String& layout) : TForm(owner) {
-        BindField(L"pnlTop", pnlTop);
-        BindField(L"lblTitle", lblTitle);
-        BindField(L"edtName", edtName);
-        BindField(L"pMemo", pMemo);
-        BindField(L"btnOk", btnOk);
-        BindField(L"pList", pList);
-        BindField(L"pPopup", pPopup);
-        BindField(L"mnuOk", mnuOk);
-        BindField(L"N1", N1);
-        BindField(L"pImages", pImages);
-        BindField(L"pActions", pActions);
-        BindField(L"actionOk", actionOk);
-        BindHandler(L"FormCreate", &TSampleForm::FormCreate);
-        BindHandler(L"FormKeyDown", &TSampleForm::FormKeyDown);
-        BindHandler(L"edtNameChange", &TSampleForm::edtNameChange);
-        BindHandler(L"pMemoChange", &TSampleForm::pMemoChange);
-        BindHandler(L"actionOkExecute", &TSampleForm::actionOkExecute);
-        LoadLayoutText(layout);
-    }
+    TSampleForm(TComponent* owner, const String& layout) : TForm(owner) { LoadLayoutText(layout); }
 
-    TPanel* pnlTop;
-    TLabel* lblTitle;
-    TEdit* edtName;
-    TMemo* pMemo;
-    TButton* btnOk;
-    TListBox* pList;
-    TPopupMenu* pPopup;
-    TMenuItem* mnuOk;
-    TMenuItem* N1;
-    TImageList* pImages;
-    TActionList* pActions;
-    TAction* actionOk;
+    FMX_FIELD(TPanel, pnlTop);
+    FMX_FIELD(TLabel, lblTitle);
+    FMX_FIELD(TEdit, edtName);
+    FMX_FIELD(TMemo, pMemo);
+    FMX_FIELD(TButton, btnOk);
+    FMX_FIELD(TListBox, pList);
+    FMX_FIELD(TPopupMenu, pPopup);
+    FMX_FIELD(TMenuItem, mnuOk);
+    FMX_FIELD(TMenuItem, N1);
+    FMX_FIELD(TImageList, pImages);
+    FMX_FIELD(TActionList, pActions);
+    FMX_FIELD(TAction, actionOk);
     String Log;
 
-    void FormCreate(TObject*) { Log += L"create "; }
-    void FormKeyDown(TObject*, Word& key, wchar_t&, TShiftState) { Log += L"key:" + IntToStr(key) + L" "; }
-    void edtNameChange(TObject*) { Log += L"edit "; }
-    void pMemoChange(TObject*) { Log += L"memo "; }
-    void actionOkExecute(TObject* sender) { Log += sender == actionOk ? L"ok " : L"ok(wrong sender) "; }
+    FMX_HANDLER(FormCreate);
+    FMX_CLOSE_HANDLER(FormClose);
+    FMX_KEY_HANDLER(FormKeyDown);
+    FMX_HANDLER(edtNameChange);
+    FMX_HANDLER(pMemoChange);
+    FMX_HANDLER(actionOkExecute);
 };
+
+void TSampleForm::FormCreate(TObject*) { Log += L"create "; }
+void TSampleForm::FormClose(TObject*, TCloseAction& action) {
+    Log += L"close ";
+    action = TCloseAction::caFree;
+}
+void TSampleForm::FormKeyDown(TObject*, Word& key, wchar_t&, TShiftState) { Log += L"key:" + IntToStr(key) + L" "; }
+void TSampleForm::edtNameChange(TObject*) { Log += L"edit "; }
+void TSampleForm::pMemoChange(TObject*) { Log += L"memo "; }
+void TSampleForm::actionOkExecute(TObject* sender) { Log += sender == actionOk ? L"ok " : L"ok(wrong sender) "; }
+
+// The fields are plain pointers, and a handler's declaration is a method as any other.
+static_assert(std::is_same_v<decltype(TSampleForm::btnOk), TButton*>);
+static_assert(std::is_same_v<decltype(&TSampleForm::FormKeyDown), void (TSampleForm::*)(TObject*, Word&, wchar_t&, TShiftState)>);
 
 // A small form for the error cases: one edit with its change handler.
 class TSmallForm : public TForm {
     FMX_CLASS(TSmallForm, TForm)
 public:
-    TSmallForm(TComponent* owner, const String& layout) : TForm(owner) {
-        BindField(L"edtName", edtName);
-        BindHandler(L"edtNameChange", &TSmallForm::edtNameChange);
-        LoadLayoutText(layout);
-    }
-    TEdit* edtName;
-    void edtNameChange(TObject*) {}
+    TSmallForm(TComponent* owner, const String& layout) : TForm(owner) { LoadLayoutText(layout); }
+    FMX_FIELD(TEdit, edtName);
+    FMX_HANDLER(edtNameChange);
 };
+
+void TSmallForm::edtNameChange(TObject*) {}
 
 class TResourceForm : public TForm {
     FMX_CLASS(TResourceForm, TForm)
 public:
-    TResourceForm(TComponent* owner, const String& resourceName) : TForm(owner) {
-        BindField(L"lblInfo", lblInfo);
-        LoadLayoutResource(resourceName);
-    }
-    TLabel* lblInfo;
+    TResourceForm(TComponent* owner, const String& resourceName) : TForm(owner) { LoadLayoutResource(resourceName); }
+    FMX_FIELD(TLabel, lblInfo);
 };
 
 // Every property of a layout tree as "object path.property" -> value text, numbers by value.
@@ -302,6 +294,10 @@ TEST(LayoutBinding, LoadsFieldsHandlersAndValuesWithoutFiringChanges) {
     form->KeyDown(key, keyChar, {});
     EXPECT_EQ(form->Log, L"create edit memo ok key:27 ");
     EXPECT_EQ(form->ModalResult(), mrOk);
+    TCloseAction action = TCloseAction::caHide;  // the close event, bound by its own declaration
+    form->OnClose(form.get(), action);
+    EXPECT_EQ(form->Log, L"create edit memo ok key:27 close ");
+    EXPECT_EQ(action, TCloseAction::caFree);
 }
 
 TEST(LayoutBinding, WritesBackToTextThatReadsBackTheSame) {
@@ -315,18 +311,24 @@ TEST(LayoutBinding, WritesBackToTextThatReadsBackTheSame) {
     EXPECT_EQ(second->btnOk->Action(), second->actionOk);
 }
 
-TEST(LayoutBinding, WritesOnlyWhatDiffersFromTheDeclaredDefault) {
+// A property's default is what a new object of its class holds (its member's initialiser).
+TEST(LayoutBinding, WritesOnlyWhatDiffersFromTheDefault) {
     TForm form(nullptr);
-    auto* button = new TButton(&form);
+    auto* button = form.Add<TButton>();
     button->SetName(L"btnPlain");
-    button->SetParent(&form);
-    auto* label = new TLabel(&form);
+    button->SetTabOrder(3);
+    button->SetTabOrder(-1);  // back to the default
+    button->SetOpacity(0.5f);
+    button->SetVisible(false);
+    auto* label = form.Add<TLabel>();
     label->SetName(L"lblPlain");
-    label->SetParent(&form);
     label->TextSettings().SetWordWrap(false);  // a label wraps by default
     const std::map<String, String> written = Flatten(SaveLayoutText(form));
     EXPECT_EQ(written.count(L"/btnPlain.Size.Width"), 0u);  // 80 x 22 is the button's default
     EXPECT_EQ(written.count(L"/btnPlain.Text"), 0u);
+    EXPECT_EQ(written.count(L"/btnPlain.TabOrder"), 0u);
+    EXPECT_EQ(written.at(L"/btnPlain.Opacity"), L"0.500000");
+    EXPECT_EQ(written.at(L"/btnPlain.Visible"), L"False");
     EXPECT_EQ(written.at(L"/lblPlain.TextSettings.WordWrap"), L"False");
     EXPECT_EQ(written.count(L"/lblPlain.TextSettings.HorzAlign"), 0u);
 }

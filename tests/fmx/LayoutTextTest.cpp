@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "fmx/LayoutText.h"
+#include "fmx/layout/LayoutText.h"
 
 using namespace std::string_literals;
 using Kind = TLayoutValue::Kind;

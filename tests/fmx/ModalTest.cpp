@@ -11,9 +11,9 @@ namespace {
 // A question box built in code, as the library's message boxes are.
 struct TQuestionBox {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>(Application);
-    TLabel* Message = new TLabel(Form.get());
-    TButton* Yes = new TButton(Form.get());
-    TButton* No = new TButton(Form.get());
+    TLabel* Message = Form->Add<TLabel>();
+    TButton* Yes = Form->Add<TButton>();
+    TButton* No = Form->Add<TButton>();
     bool Activated = false;
 
     TQuestionBox() {
@@ -22,14 +22,11 @@ struct TQuestionBox {
         Form->SetHeight(132);
         Form->SetPosition(TFormPosition::ScreenCenter);
         Form->SetBorderStyle(TFmxFormBorderStyle::Single);
-        Message->SetParent(Form.get());
         Message->SetBounds(8, 16, 332, 70);
-        Yes->SetParent(Form.get());
         Yes->SetText(L"&Yes");
         Yes->Position().SetPoint({92, 60});
         Yes->SetModalResult(mrYes);
         Yes->SetTabOrder(1);
-        No->SetParent(Form.get());
         No->SetName(L"pBtnNo");
         No->SetText(L"&No");
         No->Position().SetPoint({92 + Yes->Width() + 7, 60});
@@ -195,7 +192,6 @@ class TCaptionForm : public TForm {
     FMX_CLASS(TCaptionForm, TForm)
 public:
     TCaptionForm(TComponent* owner, const String& caption) : TForm(owner) {
-        BindHandler(L"FormCreate", &TCaptionForm::FormCreate);
         LoadLayoutText(L"object Form3: TCaptionForm\r\n  Caption = 'Form3'\r\n  OnCreate = FormCreate\r\nend\r\n");
         FGivenCaption = caption;  // after the layout, before OnCreate
         SetCaption(caption);
@@ -204,12 +200,14 @@ public:
     String GivenSeenByOnCreate;
 
 private:
-    void FormCreate(TObject*) {
-        CaptionSeenByOnCreate = Caption();
-        GivenSeenByOnCreate = FGivenCaption;
-    }
+    FMX_HANDLER(FormCreate);
     String FGivenCaption;
 };
+
+void TCaptionForm::FormCreate(TObject*) {
+    CaptionSeenByOnCreate = Caption();
+    GivenSeenByOnCreate = FGivenCaption;
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "BoxInput.h"
 #include "ModalScript.h"
+#include "WindowFrame.h"
 #include "controls/tkrbutton_class.h"
 #include "controls/tkrimage_class.h"
 #include "controls/tkrlabel_class.h"
@@ -131,6 +132,7 @@ TEST(TLwDialog, TheCommonBoxesHaveTheirSizesPositionsAndTabOrders) {
         {"ShowMessageOk", ShowMessageOk, L"Corvanta", L"Done", 366, 132, false, {{L"&Ok", L"pBtnOk", 132, 60, mrYes, 0}}},
         {"ShowInfoOk", ShowInfoOk, L"Info", L"Nothing selected", 366, 162, true, {{L"&Ok", L"pBtnOk", 150, 50, mrYes, 0}}},
     };
+    const TWindows10Frame frame;  // the label is centred in the client area of a real window
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TLwDialog dialog;
@@ -331,11 +333,9 @@ TEST(TLwDialog, FocusDefaultButtonActsOnceForEachDialogObject) {
     // A window of the common frame's kind whose focus starts on a button other than the default.
     struct TWindow {
         std::unique_ptr<TForm> Form = std::make_unique<TForm>(Application);
-        TButton* Other = new TButton(Form.get());
-        TButton* Default = new TButton(Form.get());
+        TButton* Other = Form->Add<TButton>();
+        TButton* Default = Form->Add<TButton>();
         explicit TWindow(const wchar_t* defaultName) {
-            Other->SetParent(Form.get());
-            Default->SetParent(Form.get());
             Default->SetName(defaultName);
             Other->SetFocus();
         }

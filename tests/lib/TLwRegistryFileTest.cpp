@@ -5,6 +5,7 @@
 
 #include "lib/TLwRegistryFile.h"
 #include "rtl/Exception.h"
+#include "rtl/UniqueHandle.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ TEST_F(TLwRegistryFileTest, ReplacesANumberWithAString) {
 TEST_F(TLwRegistryFileTest, AKeyThatCannotBeCreatedGivesMinusOneAndWritesNothing) {
     // The registry refuses a non-volatile key below a volatile one.
     const String volatileKey = TestRoot + L"\\Volatile";
-    HKEY created = nullptr;
+    TRegistryKey created;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, volatileKey.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
-                              KEY_ALL_ACCESS, nullptr, &created, nullptr),
+                              KEY_ALL_ACCESS, nullptr, created.put(), nullptr),
               ERROR_SUCCESS);
-    RegCloseKey(created);
+    created.reset();
     TRegistry registry(KEY_ALL_ACCESS);
     TLwRegistryFile file(&registry);
 

@@ -4,6 +4,8 @@
 
 #include "fmx/win32/Win32Api.h"
 #include "fmx/win32/Win32Error.h"
+#include "rtl/ScopeExit.h"
+#include "rtl/UniqueHandle.h"
 
 namespace {
 
@@ -22,22 +24,6 @@ public:
     TOpenClipboard& operator=(const TOpenClipboard&) = delete;
 };
 
-// Global memory that is freed unless the clipboard took it.
-class TGlobalMemory {
-public:
-    explicit TGlobalMemory(size_t bytes) : FMemory(CheckWin32(GlobalAlloc(GMEM_MOVEABLE, bytes), L"GlobalAlloc")) {}
-    ~TGlobalMemory() {
-        if (FMemory) GlobalFree(FMemory);
-    }
-    TGlobalMemory(const TGlobalMemory&) = delete;
-    TGlobalMemory& operator=(const TGlobalMemory&) = delete;
-    HGLOBAL Get() const { return FMemory; }
-    HGLOBAL Release() { return std::exchange(FMemory, nullptr); }
-
-private:
-    HGLOBAL FMemory;
-};
-
 }  // namespace
 
 String TClipboardService::GetClipboard() {
@@ -46,19 +32,19 @@ String TClipboardService::GetClipboard() {
     if (!data) return String();
     const auto* text = static_cast<const wchar_t*>(GlobalLock(data));
     if (!text) return String();
-    String result(text);
-    GlobalUnlock(data);
-    return result;
+    const auto unlock = ScopeExit([data] { GlobalUnlock(data); });
+    return String(text);
 }
 
 void TClipboardService::SetClipboard(const String& text) {
     const size_t bytes = (static_cast<size_t>(text.Length()) + 1) * sizeof(wchar_t);
-    TGlobalMemory memory(bytes);
-    void* target = CheckWin32(GlobalLock(memory.Get()), L"GlobalLock");
+    // Freed here unless the clipboard takes it.
+    TGlobalMemory memory(CheckWin32(GlobalAlloc(GMEM_MOVEABLE, bytes), L"GlobalAlloc"));
+    void* target = CheckWin32(GlobalLock(memory.get()), L"GlobalLock");
     std::memcpy(target, text.c_str(), bytes);
-    GlobalUnlock(memory.Get());
+    GlobalUnlock(memory.get());
     const TOpenClipboard open;
     CheckWin32(EmptyClipboard(), L"EmptyClipboard");
-    CheckWin32(SetClipboardData(CF_UNICODETEXT, memory.Get()), L"SetClipboardData");
-    memory.Release();  // the clipboard owns it now
+    CheckWin32(SetClipboardData(CF_UNICODETEXT, memory.get()), L"SetClipboardData");
+    (void)memory.release();  // the clipboard owns it now
 }

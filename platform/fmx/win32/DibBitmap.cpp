@@ -5,7 +5,7 @@
 #include "fmx/win32/Win32Error.h"
 
 TBitmapHandle CreateDibBitmap(const TBitmap& bitmap) {
-    if (bitmap.IsEmpty()) return nullptr;
+    if (bitmap.IsEmpty()) return TBitmapHandle();
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = bitmap.Width();

@@ -9,7 +9,7 @@ namespace Dpi {
 float Scale() {
     static const float scale = [] {
         TWindowDC screen(nullptr);
-        const int dpi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 96;
+        const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
         return dpi > 0 ? dpi / 96.0f : 1.0f;
     }();
     return scale;

@@ -275,8 +275,8 @@ void TEditWindow::Paint(HDC dc) {
 
 void TEditWindow::FollowCaret() {
     TWindowDC dc(Window());
-    TSelection font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
-    FollowCaret(dc.Get(), WindowText(Window()).str());
+    TSelection font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
+    FollowCaret(dc.get(), WindowText(Window()).str());
 }
 
 void TEditWindow::FollowCaret(HDC dc, const std::wstring& text) {
@@ -297,12 +297,12 @@ int TEditWindow::CharacterAt(int x) {
     const int count = std::min(static_cast<int>(text.size()) - first, ShownLimit(format.right - format.left));
     if (count <= 0 || x <= format.left) return first;
     TWindowDC dc(Window());
-    TSelection font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
+    TSelection font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
     // Ends of the characters from the first shown one; a click belongs to the nearer boundary.
     std::vector<int> ends(static_cast<size_t>(count));
     int fit = 0;
     SIZE size{};
-    GetTextExtentExPointW(dc.Get(), text.c_str() + first, count, x - format.left, &fit, ends.data(), &size);
+    GetTextExtentExPointW(dc.get(), text.c_str() + first, count, x - format.left, &fit, ends.data(), &size);
     if (fit < count) {
         const int before = fit > 0 ? ends[static_cast<size_t>(fit) - 1] : 0;
         if (x - format.left - before > (ends[static_cast<size_t>(fit)] - before) / 2) ++fit;

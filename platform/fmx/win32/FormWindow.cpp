@@ -14,6 +14,7 @@
 #include "fmx/win32/NativeControl.h"
 #include "fmx/win32/PlatformState.h"
 #include "fmx/win32/Win32Error.h"
+#include "rtl/ScopeExit.h"
 
 namespace {
 
@@ -72,32 +73,32 @@ BOOL CALLBACK TDisabledWindows::Disable(HWND window, LPARAM data) {
 TFormWindow::TFormWindow(TForm& form) : FForm(form) {
     DWORD style = 0, exStyle = 0;
     WindowStyles(form, style, exStyle);
-    FWindow = CheckWin32(CreateWindowExW(exStyle, ClassName, form.Caption().c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                         Dpi::ToPixels(form.ClientWidth()), Dpi::ToPixels(form.ClientHeight()),
-                                         ChooseOwner(), nullptr, GetModuleHandleW(nullptr), this),
-                         L"CreateWindowExW", form.Caption());
-    FHandle.SetWnd(FWindow);
+    FWindow.reset(CheckWin32(CreateWindowExW(exStyle, ClassName, form.Caption().c_str(), style, CW_USEDEFAULT,
+                                             CW_USEDEFAULT, Dpi::ToPixels(form.ClientWidth()),
+                                             Dpi::ToPixels(form.ClientHeight()), ChooseOwner(), nullptr,
+                                             GetModuleHandleW(nullptr), this),
+                             L"CreateWindowExW", form.Caption()));
+    FHandle.SetWnd(Window());
     Win32Platform().Display().FormWindowCreated(*this);
-    try {
-        ShowMenu();
-        ApplyClientSize();
-        PresentChildren(form, FWindow);
-        RestackChildren(form);
-        Place();
-    } catch (...) {
-        Win32Platform().Display().FormWindowDestroyed(*this);
-        DestroyWindow(FWindow);
-        throw;
-    }
+    auto destroy = ScopeExit([this] { DestroyNativeWindow(); });
+    ShowMenu();
+    ApplyClientSize();
+    PresentChildren(form, Window());
+    RestackChildren(form);
+    Place();
+    destroy.release();
 }
 
-TFormWindow::~TFormWindow() {
+TFormWindow::~TFormWindow() { DestroyNativeWindow(); }
+
+void TFormWindow::DestroyNativeWindow() {
     FDisabled.reset();
     Win32Platform().Display().FormWindowDestroyed(*this);
-    SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
+    // The window sees no more of its messages while it goes.
+    SetWindowLongPtrW(Window(), GWLP_USERDATA, 0);
     // The builder destroys the menus, not the window.
-    SetMenu(FWindow, nullptr);
-    DestroyWindow(FWindow);
+    SetMenu(Window(), nullptr);
+    FWindow.reset();
 }
 
 TFormWindow* TFormWindow::FromWindow(HWND window) {
@@ -146,8 +147,8 @@ HWND TFormWindow::ChooseOwner() const {
     if (active && FromWindow(active)) return active;
     TForm* mainForm = Application->MainForm();
     if (mainForm && mainForm != &FForm) {
-        if (auto* main = dynamic_cast<TFormWindow*>(mainForm->Presentation()); main && IsWindowVisible(main->FWindow)) {
-            return main->FWindow;
+        if (auto* main = dynamic_cast<TFormWindow*>(mainForm->Presentation()); main && IsWindowVisible(main->Window())) {
+            return main->Window();
         }
     }
     return nullptr;
@@ -155,18 +156,18 @@ HWND TFormWindow::ChooseOwner() const {
 
 void TFormWindow::Place() {
     RECT window{};
-    GetWindowRect(FWindow, &window);
+    GetWindowRect(Window(), &window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
     RECT area{};
     switch (FForm.Position()) {
         case TFormPosition::Designed:
-            SetWindowPos(FWindow, nullptr, Dpi::ToPixels(FForm.Left()), Dpi::ToPixels(FForm.Top()), 0, 0,
+            SetWindowPos(Window(), nullptr, Dpi::ToPixels(FForm.Left()), Dpi::ToPixels(FForm.Top()), 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             return;
         case TFormPosition::MainFormCenter:
         case TFormPosition::OwnerFormCenter:
-            if (HWND owner = GetWindow(FWindow, GW_OWNER); owner && IsWindowVisible(owner)) {
+            if (HWND owner = GetWindow(Window(), GW_OWNER); owner && IsWindowVisible(owner)) {
                 GetWindowRect(owner, &area);
                 break;
             }
@@ -175,7 +176,7 @@ void TFormWindow::Place() {
         case TFormPosition::DesktopCenter: {
             MONITORINFO monitor{};
             monitor.cbSize = sizeof(monitor);
-            GetMonitorInfoW(MonitorFromWindow(FWindow, MONITOR_DEFAULTTOPRIMARY), &monitor);
+            GetMonitorInfoW(MonitorFromWindow(Window(), MONITOR_DEFAULTTOPRIMARY), &monitor);
             area = monitor.rcWork;
             break;
         }
@@ -183,7 +184,7 @@ void TFormWindow::Place() {
     }
     const int left = std::max<int>(area.left + (area.right - area.left - width) / 2, 0);
     const int top = std::max<int>(area.top + (area.bottom - area.top - height) / 2, 0);
-    SetWindowPos(FWindow, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TFormWindow::ApplyClientSize() {
@@ -192,7 +193,7 @@ void TFormWindow::ApplyClientSize() {
     RECT bounds{0, 0, Dpi::ToPixels(FForm.ClientWidth()), Dpi::ToPixels(FForm.ClientHeight())};
     AdjustWindowRectEx(&bounds, style, FHasMenu, exStyle);
     FApplyingSize = true;
-    SetWindowPos(FWindow, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+    SetWindowPos(Window(), nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FApplyingSize = false;
 }
@@ -200,35 +201,35 @@ void TFormWindow::ApplyClientSize() {
 void TFormWindow::ApplyStyles() {
     DWORD style = 0, exStyle = 0;
     WindowStyles(FForm, style, exStyle);
-    const DWORD visible = GetWindowLongPtrW(FWindow, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
-    SetWindowLongPtrW(FWindow, GWL_STYLE, style | visible);
-    SetWindowLongPtrW(FWindow, GWL_EXSTYLE, exStyle);
-    SetWindowPos(FWindow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    const DWORD visible = GetWindowLongPtrW(Window(), GWL_STYLE) & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
+    SetWindowLongPtrW(Window(), GWL_STYLE, style | visible);
+    SetWindowLongPtrW(Window(), GWL_EXSTYLE, exStyle);
+    SetWindowPos(Window(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ApplyClientSize();
 }
 
 void TFormWindow::ApplyFocus() {
-    if (!IsWindowVisible(FWindow) || !IsWindowEnabled(FWindow)) return;
+    if (!IsWindowVisible(Window()) || !IsWindowEnabled(Window())) return;
     TControl* focused = FForm.Focused();
     TNativeControl* native = focused ? TNativeControl::Of(*focused) : nullptr;
-    const HWND target = native ? native->Window() : FWindow;
+    const HWND target = native ? native->Window() : Window();
     if (GetFocus() != target) SetFocus(target);
 }
 
 void TFormWindow::Show() {
-    if (FForm.IsModal() && !FDisabled) FDisabled = std::make_unique<TDisabledWindows>(FWindow);
+    if (FForm.IsModal() && !FDisabled) FDisabled = std::make_unique<TDisabledWindows>(Window());
     FShowing = true;
     // The form runs its own Activate once it is shown; the activation of showing is not another.
     FActive = true;
-    ShowWindow(FWindow, SW_SHOW);
-    SetForegroundWindow(FWindow);
+    ShowWindow(Window(), SW_SHOW);
+    SetForegroundWindow(Window());
     FShowing = false;
 }
 
 void TFormWindow::Hide() {
     // The owner is enabled again first, so that the activation goes back to it.
     FDisabled.reset();
-    ShowWindow(FWindow, SW_HIDE);
+    ShowWindow(Window(), SW_HIDE);
 }
 
 bool TFormWindow::IsMenuObject(const TFmxObject& object) const {
@@ -241,7 +242,7 @@ bool TFormWindow::IsMenuObject(const TFmxObject& object) const {
 void TFormWindow::RequestMenu() {
     if (FMenuPending) return;
     FMenuPending = true;
-    PostMessageW(FWindow, WM_SHOW_MENU, 0, 0);
+    PostMessageW(Window(), WM_SHOW_MENU, 0, 0);
 }
 
 void TFormWindow::ShowMenu() {
@@ -252,7 +253,7 @@ void TFormWindow::ShowMenu() {
     FHasMenu = menu != nullptr;
     // The client area shrinks or grows with the bar: that is no resize of the form.
     FApplyingSize = true;
-    SetMenu(FWindow, menu ? FMenu.Build(*menu, menu->Images(), false) : nullptr);
+    SetMenu(Window(), menu ? FMenu.Build(*menu, menu->Images(), false) : nullptr);
     FApplyingSize = false;
     if (!menu) FMenu.Clear();
     if (hadMenu != FHasMenu) ApplyClientSize();
@@ -263,7 +264,7 @@ void TFormWindow::ChildChanged(TFmxObject& object, TChange change) {
         if (dynamic_cast<TMainMenu*>(&object)) {
             RequestMenu();
         } else {
-            PresentObject(object, FWindow);
+            PresentObject(object, Window());
             RestackChildren(FForm);
         }
     } else {
@@ -288,7 +289,7 @@ void TFormWindow::ObjectChanged(TFmxObject& object, TChange change) {
         return;
     }
     switch (change) {
-        case TChange::Text: SetWindowTextW(FWindow, FForm.Caption().c_str()); break;
+        case TChange::Text: SetWindowTextW(Window(), FForm.Caption().c_str()); break;
         case TChange::Bounds:
             if (!FApplyingSize) ApplyClientSize();
             if (FForm.Position() == TFormPosition::Designed) Place();
@@ -297,16 +298,16 @@ void TFormWindow::ObjectChanged(TFmxObject& object, TChange change) {
         case TChange::Focus: ApplyFocus(); break;
         case TChange::Items: RestackChildren(FForm); break;
         case TChange::UpdateBegin:
-            if (IsWindowVisible(FWindow)) {
-                SendMessageW(FWindow, WM_SETREDRAW, FALSE, 0);
+            if (IsWindowVisible(Window())) {
+                SendMessageW(Window(), WM_SETREDRAW, FALSE, 0);
                 FRedrawSuspended = true;
             }
             break;
         case TChange::UpdateEnd:
             if (FRedrawSuspended) {
                 FRedrawSuspended = false;
-                SendMessageW(FWindow, WM_SETREDRAW, TRUE, 0);
-                RedrawWindow(FWindow, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+                SendMessageW(Window(), WM_SETREDRAW, TRUE, 0);
+                RedrawWindow(Window(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
             }
             break;
         default: break;
@@ -354,7 +355,7 @@ bool TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
             return true;
         case WM_SETFOCUS: ApplyFocus(); return true;
         case WM_SIZE:
-            if (!FApplyingSize && IsWindowVisible(FWindow) && (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED)) {
+            if (!FApplyingSize && IsWindowVisible(Window()) && (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED)) {
                 FApplyingSize = true;
                 FForm.SetClientWidth(Dpi::ToLogical(LOWORD(lParam)));
                 FForm.SetClientHeight(Dpi::ToLogical(HIWORD(lParam)));
@@ -370,7 +371,7 @@ bool TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         case WM_SHOW_MENU: ShowMenu(); return true;
         case WM_PRINTCLIENT: {
             RECT client{};
-            GetClientRect(FWindow, &client);
+            GetClientRect(Window(), &client);
             FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
             return true;
         }
@@ -384,7 +385,7 @@ LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto* form = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form || !form->FWindow) return DefWindowProcW(window, message, wParam, lParam);
+    if (!form || !form->Window()) return DefWindowProcW(window, message, wParam, lParam);
     LRESULT result = 0;
     bool handled = false;
     GuardCallback([&] { handled = form->HandleMessage(message, wParam, lParam, result); });

@@ -49,7 +49,7 @@ public:
     static TMainMenu* MainMenuOf(const TForm& form);
 
     TForm& Form() const { return FForm; }
-    HWND Window() const { return FWindow; }
+    HWND Window() const { return FWindow.get(); }
     TWindowHandle* Handle() override { return &FHandle; }
     void ObjectChanged(TFmxObject& object, TChange change) override;
 
@@ -65,6 +65,7 @@ public:
 
 private:
     HWND ChooseOwner() const;
+    void DestroyNativeWindow();
     void Place();
     void ApplyClientSize();
     void ApplyStyles();
@@ -76,7 +77,7 @@ private:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     TForm& FForm;
-    HWND FWindow = nullptr;
+    TWindowOwner FWindow;
     TWinWindowHandle FHandle;
     TMenuBuilder FMenu;
     std::unique_ptr<TDisabledWindows> FDisabled;

@@ -1,32 +1,25 @@
 #pragma once
-// Owning types for the Win32 handles that the presentation keeps: each releases its handle
-// when it goes, on every path.
-#include <memory>
-#include <type_traits>
-
+// The presentation's Win32 handle kinds, each an owning TUniqueHandle that closes its handle
+// when it goes, on every path; and the scopes of device-context calls that must be paired.
 #include "fmx/win32/Win32Api.h"
+#include "rtl/UniqueHandle.h"
 
-struct TGdiObjectDeleter {
-    void operator()(HGDIOBJ object) const noexcept { DeleteObject(object); }
-};
-using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, TGdiObjectDeleter>;
-using TBitmapHandle = std::unique_ptr<std::remove_pointer_t<HBITMAP>, TGdiObjectDeleter>;
-using TBrushHandle = std::unique_ptr<std::remove_pointer_t<HBRUSH>, TGdiObjectDeleter>;
+using TFontHandle = TUniqueHandle<HFONT, &DeleteObject>;
+using TBitmapHandle = TUniqueHandle<HBITMAP, &DeleteObject>;
+using TBrushHandle = TUniqueHandle<HBRUSH, &DeleteObject>;
+using TWindowOwner = TUniqueHandle<HWND, &DestroyWindow>;
+using TMenuHandle = TUniqueHandle<HMENU, &DestroyMenu>;
+using TImageListHandle = TUniqueHandle<HIMAGELIST, &ImageList_Destroy>;
+// A memory device context (CreateCompatibleDC / DeleteDC).
+using TMemoryDC = TUniqueHandle<HDC, &DeleteDC>;
 
-struct TWindowDeleter {
-    void operator()(HWND window) const noexcept { DestroyWindow(window); }
-};
-using TWindowOwner = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDeleter>;
-
-struct TMenuDeleter {
-    void operator()(HMENU menu) const noexcept { DestroyMenu(menu); }
-};
-using TMenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, TMenuDeleter>;
-
-struct TImageListDeleter {
-    void operator()(HIMAGELIST list) const noexcept { ImageList_Destroy(list); }
-};
-using TImageListHandle = std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, TImageListDeleter>;
+// One reference of a COM interface (Release).
+template <class T>
+void ReleaseComReference(T* object) noexcept {
+    object->Release();
+}
+template <class T>
+using TComPtr = TUniqueHandle<T*, &ReleaseComReference<T>>;
 
 // A window's device context for the length of a scope (GetDC / ReleaseDC).
 class TWindowDC {
@@ -37,7 +30,7 @@ public:
     }
     TWindowDC(const TWindowDC&) = delete;
     TWindowDC& operator=(const TWindowDC&) = delete;
-    HDC Get() const { return FDC; }
+    HDC get() const { return FDC; }
 
 private:
     HWND FWindow;
@@ -73,19 +66,4 @@ public:
 private:
     HDC FDC;
     HGDIOBJ FPrevious;
-};
-
-// A memory device context compatible with another (CreateCompatibleDC / DeleteDC).
-class TMemoryDC {
-public:
-    explicit TMemoryDC(HDC compatible) : FDC(CreateCompatibleDC(compatible)) {}
-    ~TMemoryDC() {
-        if (FDC) DeleteDC(FDC);
-    }
-    TMemoryDC(const TMemoryDC&) = delete;
-    TMemoryDC& operator=(const TMemoryDC&) = delete;
-    HDC Get() const { return FDC; }
-
-private:
-    HDC FDC;
 };

@@ -32,20 +32,20 @@ void TImageWindow::Paint(HDC dc) {
         FDibValid = true;
     }
     if (!FDib) return;
-    TMemoryDC source(dc);
-    TSelection picture(source.Get(), FDib.get());
+    TMemoryDC source(CreateCompatibleDC(dc));
+    TSelection picture(source.get(), FDib.get());
     SetStretchBltMode(dc, HALFTONE);
     const int width = client.right, height = client.bottom;
     const int pictureWidth = FImage.Bitmap().Width(), pictureHeight = FImage.Bitmap().Height();
     switch (FImage.WrapMode()) {
-        case TImageWrapMode::Original: DrawAt(dc, source.Get(), 0, 0, pictureWidth, pictureHeight); break;
-        case TImageWrapMode::Stretch: DrawAt(dc, source.Get(), 0, 0, width, height); break;
+        case TImageWrapMode::Original: DrawAt(dc, source.get(), 0, 0, pictureWidth, pictureHeight); break;
+        case TImageWrapMode::Stretch: DrawAt(dc, source.get(), 0, 0, width, height); break;
         case TImageWrapMode::Center:
-            DrawAt(dc, source.Get(), (width - pictureWidth) / 2, (height - pictureHeight) / 2, pictureWidth, pictureHeight);
+            DrawAt(dc, source.get(), (width - pictureWidth) / 2, (height - pictureHeight) / 2, pictureWidth, pictureHeight);
             break;
         case TImageWrapMode::Tile:
             for (int y = 0; y < height; y += pictureHeight) {
-                for (int x = 0; x < width; x += pictureWidth) DrawAt(dc, source.Get(), x, y, pictureWidth, pictureHeight);
+                for (int x = 0; x < width; x += pictureWidth) DrawAt(dc, source.get(), x, y, pictureWidth, pictureHeight);
             }
             break;
         case TImageWrapMode::Fit:
@@ -55,7 +55,7 @@ void TImageWindow::Paint(HDC dc) {
             if (FImage.WrapMode() == TImageWrapMode::Place) scale = std::min(scale, 1.0);
             const int shownWidth = static_cast<int>(pictureWidth * scale);
             const int shownHeight = static_cast<int>(pictureHeight * scale);
-            DrawAt(dc, source.Get(), (width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight);
+            DrawAt(dc, source.get(), (width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight);
             break;
         }
     }

@@ -36,9 +36,9 @@ LRESULT TListBoxWindow::ListMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 void TListBoxWindow::ShowState() {
     TWindowDC dc(Window());
-    TSelection font(dc.Get(), Font());
+    TSelection font(dc.get(), Font());
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.Get(), &metrics);
+    GetTextMetricsW(dc.get(), &metrics);
     const int height = std::max<int>(metrics.tmHeight + Dpi::ToPixels(4), Dpi::ToPixels(17));
     ListMessage(LB_SETITEMHEIGHT, 0, height);
     ShowItems();

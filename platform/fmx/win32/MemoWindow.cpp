@@ -69,10 +69,10 @@ void TMemoWindow::DrawPrompt() {
     RECT area{};
     SendMessageW(Window(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     TWindowDC dc(Window());
-    TSelection font(dc.Get(), Font());
-    SetBkMode(dc.Get(), TRANSPARENT);
-    SetTextColor(dc.Get(), GetSysColor(COLOR_GRAYTEXT));
-    DrawTextW(dc.Get(), FMemo.TextPrompt().c_str(), -1, &area, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_WORDBREAK);
+    TSelection font(dc.get(), Font());
+    SetBkMode(dc.get(), TRANSPARENT);
+    SetTextColor(dc.get(), GetSysColor(COLOR_GRAYTEXT));
+    DrawTextW(dc.get(), FMemo.TextPrompt().c_str(), -1, &area, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_WORDBREAK);
 }
 
 bool TMemoWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -28,6 +28,7 @@ void TMenuBuilder::AddItems(HMENU menu, const TFmxObject& parent, TImageList* im
         if (!item || !item->Visible()) continue;
         MENUITEMINFOW info{};
         info.cbSize = sizeof(info);
+        TMenuHandle subMenu;  // destroyed unless the menu takes it
         if (item->IsSeparator()) {
             info.fMask = MIIM_FTYPE;
             info.fType = MFT_SEPARATOR;
@@ -39,13 +40,9 @@ void TMenuBuilder::AddItems(HMENU menu, const TFmxObject& parent, TImageList* im
             FItems[info.wID] = item;
             if (item->Count() > 0) {
                 info.fMask |= MIIM_SUBMENU;
-                info.hSubMenu = CheckWin32(CreatePopupMenu(), L"CreatePopupMenu");
-                try {
-                    AddItems(info.hSubMenu, *item, images, built);
-                } catch (...) {
-                    DestroyMenu(info.hSubMenu);
-                    throw;
-                }
+                subMenu.reset(CheckWin32(CreatePopupMenu(), L"CreatePopupMenu"));
+                info.hSubMenu = subMenu.get();
+                AddItems(info.hSubMenu, *item, images, built);
             }
             const float size = static_cast<float>(Dpi::ToPixels(GlyphSize));
             if (TBitmap* picture = images && item->ImageIndex() >= 0 ? images->Bitmap({size, size}, item->ImageIndex())
@@ -57,10 +54,8 @@ void TMenuBuilder::AddItems(HMENU menu, const TFmxObject& parent, TImageList* im
                 }
             }
         }
-        if (!InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info)) {
-            if (info.hSubMenu) DestroyMenu(info.hSubMenu);
-            RaiseLastWin32Error(L"InsertMenuItemW", item->Text());
-        }
+        CheckWin32(InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info), L"InsertMenuItemW", item->Text());
+        (void)subMenu.release();
     }
 }
 

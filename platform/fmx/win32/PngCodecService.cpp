@@ -3,7 +3,7 @@
 #include <wincodec.h>
 
 #include "fmx/TBitmap.h"
-#include "fmx/win32/ComPtr.h"
+#include "fmx/win32/Handles.h"
 #include "fmx/win32/Win32Api.h"
 
 bool TPngCodecService::DecodePng(const std::vector<std::uint8_t>& data, TBitmap& bitmap) {
@@ -13,7 +13,7 @@ bool TPngCodecService::DecodePng(const std::vector<std::uint8_t>& data, TBitmap&
     }
     TComPtr<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                                factory.PutVoid()))) {
+                                factory.put_void()))) {
         return false;
     }
     TComPtr<IWICStream> stream;
@@ -21,11 +21,11 @@ bool TPngCodecService::DecodePng(const std::vector<std::uint8_t>& data, TBitmap&
     TComPtr<IWICBitmapFrameDecode> frame;
     TComPtr<IWICFormatConverter> converter;
     UINT width = 0, height = 0;
-    if (FAILED(factory->CreateStream(stream.Put())) ||
+    if (FAILED(factory->CreateStream(stream.put())) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data.data()), static_cast<DWORD>(data.size()))) ||
-        FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Put())) ||
-        FAILED(decoder->GetFrame(0, frame.Put())) || FAILED(factory->CreateFormatConverter(converter.Put())) ||
-        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+        FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.put())) ||
+        FAILED(decoder->GetFrame(0, frame.put())) || FAILED(factory->CreateFormatConverter(converter.put())) ||
+        FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)) ||
         FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0) {
         return false;

@@ -2,15 +2,16 @@
 // TWin32DisplayService: the application's display service on Win32. It gives a form its
 // window when first shown, runs the main and the modal message loops (while a modal form is
 // shown its window disables the program's other windows, its owner among them), pops up menus,
-// and tells the frame size of a border style. It knows every form window, so that the platform
-// can take them down before it goes.
+// and, as the platform's window-frame service, tells the frame size of a border style. It
+// knows every form window, so that the platform can take them down before it goes.
 #include <vector>
 
+#include "fmx/PlatformServices.h"
 #include "fmx/Presentation.h"
 
 class TFormWindow;
 
-class TWin32DisplayService : public IDisplayService {
+class TWin32DisplayService : public IDisplayService, public IFMXWindowFrameService {
 public:
     void ShowForm(TForm& form) override;
     void HideForm(TForm& form) override;

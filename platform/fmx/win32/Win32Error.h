@@ -1,6 +1,7 @@
 #pragma once
-// Win32 failures turned into the run-time library's EOSError at the call, naming the call and
-// what it worked on: "CreateWindowExW (EDIT) failed: <the system's text>".
+// Win32 failures turned into the run-time library's EOSError at the call (through its
+// RaiseSystemError), naming the call and what it worked on:
+// "CreateWindowExW (EDIT) failed: <the system's text>".
 #include "rtl/Exception.h"
 #include "rtl/String.h"
 

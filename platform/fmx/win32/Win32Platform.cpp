@@ -32,6 +32,7 @@ TPlatformState::TPlatformState() {
     services.AddPlatformService<IFMXClipboardService>(&FClipboard);
     services.AddPlatformService<IFMXDialogService>(&FFolderDialog);
     services.AddPlatformService<IFMXBitmapCodecService>(&FPngCodec);
+    services.AddPlatformService<IFMXWindowFrameService>(&FDisplay);
     Application->SetDisplayService(&FDisplay);
 }
 
@@ -40,6 +41,7 @@ TPlatformState::~TPlatformState() {
     FDisplay.ReleaseAllWindows();
     if (Application->DisplayService() == &FDisplay) Application->SetDisplayService(nullptr);
     TPlatformServices& services = TPlatformServices::Current();
+    services.RemovePlatformService<IFMXWindowFrameService>();
     services.RemovePlatformService<IFMXBitmapCodecService>();
     services.RemovePlatformService<IFMXDialogService>();
     services.RemovePlatformService<IFMXClipboardService>();

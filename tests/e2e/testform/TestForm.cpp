@@ -96,18 +96,18 @@ public:
         AddPicture(*images, L"exit", Disc(claRed));
         BuildMenu(*images);
 
-        auto* label = Place(new TLabel(this), this, 12, 14, 64, 17);
+        auto* label = Place<TLabel>(this, 12, 14, 64, 17);
         label->SetText(L"Folders:");
         label->SetAutoSize(true);
         label->TextSettings().SetWordWrap(false);
 
-        Edit = Place(new TEdit(this), this, 80, 10, 300, 21);
+        Edit = Place<TEdit>(this, 80, 10, 300, 21);
         Edit->SetTabOrder(0);
         Edit->SetTextPrompt(L"C:\\Lib;D:\\Other");
         Edit->OnChangeTracking = [this](TObject*) { FLog.Add(L"edit tracking " + Edit->Text()); };
         Edit->OnChange = [this](TObject*) { FLog.Add(L"edit change " + Edit->Text()); };
 
-        auto* check = Place(new TCheckBox(this), this, 400, 11, 140, 19);
+        auto* check = Place<TCheckBox>(this, 400, 11, 140, 19);
         check->SetText(L"&Row ticked");
         check->SetTabOrder(1);
         check->OnChange = [this, check](TObject*) { FLog.Add(String(L"check change ") + (check->IsChecked() ? L"1" : L"0")); };
@@ -116,19 +116,19 @@ public:
         BuildTree();
         BuildList();
 
-        auto* memo = Place(new TMemo(this), this, 284, 162, 264, 76);
+        auto* memo = Place<TMemo>(this, 284, 162, 264, 76);
         memo->SetTextPrompt(L"Paths to add, one per line");
         memo->SetTabOrder(4);
 
-        auto* versionLabel = Place(new TLabel(this), this, 284, 252, 110, 17);
+        auto* versionLabel = Place<TLabel>(this, 284, 252, 110, 17);
         versionLabel->SetText(L"Rad Studio version:");
-        auto* version = Place(new TEdit(this), this, 398, 249, 47, 21);
+        auto* version = Place<TEdit>(this, 398, 249, 47, 21);
         version->SetText(L"37.0");
         version->SetEnabled(false);
 
         BuildPanel();
 
-        auto* go = Place(new TButton(this), this, 468, 364, 80, 25);
+        auto* go = Place<TButton>(this, 468, 364, 80, 25);
         go->SetText(L"&Go");
         go->SetImages(images);
         go->SetImageIndex(0);
@@ -139,7 +139,7 @@ public:
             FLog.Add(L"message closed");
             Close();
         };
-        auto* plain = Place(new TButton(this), this, 380, 364, 80, 25);
+        auto* plain = Place<TButton>(this, 380, 364, 80, 25);
         plain->SetText(L"[...]");
         plain->SetTabOrder(6);
         plain->OnClick = [this](TObject*) { FLog.Add(L"question " + IntToStr(AskQuestion())); };
@@ -150,8 +150,8 @@ public:
 
 private:
     template <class T>
-    static T* Place(T* control, TFmxObject* parent, float x, float y, float width, float height) {
-        control->SetParent(parent);
+    static T* Place(TFmxObject* parent, float x, float y, float width, float height) {
+        auto* control = parent->Add<T>();
         control->SetBounds(x, y, width, height);
         return control;
     }
@@ -165,15 +165,15 @@ private:
         box->SetCaption(L"Question");
         box->SetPosition(TFormPosition::ScreenCenter);
         box->SetBorderStyle(TFmxFormBorderStyle::Single);
-        auto* label = Place(new TLabel(box.get()), box.get(), 8, 16, 332, 70);
+        auto* label = Place<TLabel>(box.get(), 8, 16, 332, 70);
         label->TextSettings().SetHorzAlign(TTextAlign::Leading);
         label->TextSettings().SetVertAlign(TTextAlign::Leading);
         label->SetText(L"\u00BFDelete the paths selecteds? The question is long enough to wrap onto a second line.");
-        auto* yes = Place(new TButton(box.get()), box.get(), 92, 60, TButton::DefaultSize.Width, TButton::DefaultSize.Height);
+        auto* yes = Place<TButton>(box.get(), 92, 60, TButton::DefaultSize.Width, TButton::DefaultSize.Height);
         yes->SetText(L"&Yes");
         yes->SetModalResult(mrYes);
         yes->SetTabOrder(1);
-        auto* no = Place(new TButton(box.get()), box.get(), 92 + TButton::DefaultSize.Width + 7, 60,
+        auto* no = Place<TButton>(box.get(), 92 + TButton::DefaultSize.Width + 7, 60,
                          TButton::DefaultSize.Width, TButton::DefaultSize.Height);
         no->SetText(L"&No");
         no->SetModalResult(mrNo);
@@ -183,16 +183,14 @@ private:
     }
 
     TMenuItem* MenuItem(TFmxObject* parent, const wchar_t* text, int image = -1) {
-        auto* item = new TMenuItem(this);
-        item->SetParent(parent);
+        auto* item = parent->Add<TMenuItem>();
         item->SetText(text);
         item->SetImageIndex(image);
         return item;
     }
 
     void BuildMenu(TImageList& images) {
-        auto* menu = new TMainMenu(this);
-        menu->SetParent(this);
+        auto* menu = Add<TMainMenu>();
         menu->SetImages(&images);
         TMenuItem* file = MenuItem(menu, L"&File");
         MenuItem(file, L"E&xit", 1)->OnClick = [this](TObject*) { Close(); };
@@ -203,8 +201,7 @@ private:
     }
 
     TTreeViewItem* TreeItem(TFmxObject* parent, const wchar_t* text) {
-        auto* item = new TTreeViewItem(this);
-        item->SetParent(parent);
+        auto* item = parent->Add<TTreeViewItem>();
         item->SetText(text);
         return item;
     }
@@ -235,7 +232,7 @@ private:
     }
 
     void BuildTree() {
-        auto* tree = Place(new TTreeView(this), this, 12, 44, 260, 170);
+        auto* tree = Place<TTreeView>(this, 12, 44, 260, 170);
         FTree = tree;
         tree->SetShowCheckboxes(true);
         tree->SetTabOrder(2);
@@ -250,15 +247,14 @@ private:
             auto* item = static_cast<TTreeViewItem*>(sender);
             FLog.Add(L"tree check " + item->Text() + (item->IsChecked() ? L" 1" : L" 0"));
         };
-        auto* popup = new TPopupMenu(this);
-        popup->SetParent(this);
+        auto* popup = Add<TPopupMenu>();
         MenuItem(popup, L"Check all");
         MenuItem(popup, L"Uncheck all");
         tree->SetPopupMenu(popup);
     }
 
     void BuildList() {
-        auto* list = Place(new TListBox(this), this, 284, 44, 264, 110);
+        auto* list = Place<TListBox>(this, 284, 44, 264, 110);
         list->SetMultiSelect(true);
         list->SetShowCheckboxes(true);
         list->SetTabOrder(3);
@@ -269,14 +265,14 @@ private:
     }
 
     void BuildPanel() {
-        auto* panel = Place(new TPanel(this), this, 12, 224, 260, 120);
-        auto* image = Place(new TImage(this), panel, 8, 8, 48, 48);
+        auto* panel = Place<TPanel>(this, 12, 224, 260, 120);
+        auto* image = Place<TImage>(panel, 8, 8, 48, 48);
         const TBitmap picture = Ramp();
         image->SetBitmap(&picture);
-        auto* wrapped = Place(new TLabel(this), panel, 64, 8, 188, 60);
+        auto* wrapped = Place<TLabel>(panel, 64, 8, 188, 60);
         wrapped->TextSettings().SetVertAlign(TTextAlign::Leading);
         wrapped->SetText(L"A panel with a picture and a word-wrapped label that runs over several lines.");
-        auto* link = Place(new TText(this), panel, 64, 80, 116, 19);
+        auto* link = Place<TText>(panel, 64, 80, 116, 19);
         link->SetText(L"Change in the INI file");
         link->TextSettings().SetFontColor(claBlue);
         link->TextSettings().SetHorzAlign(TTextAlign::Leading);

@@ -87,8 +87,7 @@ TEST_F(NativeTest, CloseBoxEndsAModalFormWithCancelAndItsOwnerIsDisabledMeanwhil
 TEST_F(NativeTest, TheRealModalLoopRunsUntilAButtonSetsTheResult) {
     Form->Show();
     auto box = std::make_unique<TForm>(nullptr);
-    auto* ok = new TButton(box.get());
-    ok->SetParent(box.get());
+    auto* ok = box->Add<TButton>();
     ok->SetModalResult(mrOk);
     bool ownerEnabled = true;
     box->OnActivate = [&](TObject*) {
@@ -135,13 +134,10 @@ TEST_F(NativeTest, ActivationRunsOnActivateAndRestoresTheFocus) {
 }
 
 TEST_F(NativeTest, MainMenuShowsItsItemsAndRunsTheirActions) {
-    auto* menu = new TMainMenu(Form.get());
-    menu->SetParent(Form.get());
-    auto* file = new TMenuItem(Form.get());
-    file->SetParent(menu);
+    auto* menu = Form->Add<TMainMenu>();
+    auto* file = menu->Add<TMenuItem>();
     file->SetText(L"&Software");
-    auto* exit = new TMenuItem(Form.get());
-    exit->SetParent(file);
+    auto* exit = file->Add<TMenuItem>();
     auto* action = new TAction(Form.get());
     action->SetText(L"E&xit");
     action->OnExecute = Logger("exit");
@@ -167,11 +163,9 @@ TEST_F(NativeTest, MainMenuShowsItsItemsAndRunsTheirActions) {
 
 TEST_F(NativeTest, ARightClickPopsUpTheControlsMenuAndRunsTheChosenItem) {
     auto* list = Add<TListBox>(10, 10, 200, 100);
-    auto* popup = new TPopupMenu(Form.get());
-    popup->SetParent(Form.get());
+    auto* popup = Form->Add<TPopupMenu>();
     for (const char* name : {"first", "second"}) {
-        auto* item = new TMenuItem(Form.get());
-        item->SetParent(popup);
+        auto* item = popup->Add<TMenuItem>();
         item->SetText(String::FromUtf8(name));
         item->OnClick = Logger(name);
     }

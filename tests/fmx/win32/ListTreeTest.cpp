@@ -111,9 +111,8 @@ protected:
         Tree->OnChange = [this](TObject*) { Log("selected " + (Tree->Selected() ? Tree->Selected()->Text().ToUtf8() : "none")); };
     }
     TTreeViewItem* Item(const wchar_t* text, TFmxObject* parent) {
-        auto* item = new TTreeViewItem(Form.get());
+        auto* item = parent->Add<TTreeViewItem>();
         item->SetText(text);
-        item->SetParent(parent);
         return item;
     }
     HTREEITEM Handle(const TTreeViewItem& item) const {

@@ -28,8 +28,7 @@ protected:
     // A control of the test form, placed on it (or on another parent).
     template <class T>
     T* Add(float x, float y, float width, float height, TFmxObject* parent = nullptr) {
-        auto* control = new T(Form.get());
-        control->SetParent(parent ? parent : Form.get());
+        auto* control = (parent ? parent : Form.get())->Add<T>();
         control->SetBounds(x, y, width, height);
         return control;
     }

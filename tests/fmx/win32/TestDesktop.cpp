@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "rtl/UniqueHandle.h"
+
 namespace {
 
 class TestDesktop : public ::testing::Environment {
 public:
     void SetUp() override {
-        HKEY key = nullptr;
+        TRegistryKey key;
         if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0, KEY_SET_VALUE,
-                            nullptr, &key, nullptr) == ERROR_SUCCESS) {
+                            nullptr, key.put(), nullptr) == ERROR_SUCCESS) {
             static constexpr wchar_t Size[] = L"1280x1024";
-            RegSetValueExW(key, Name, 0, REG_SZ, reinterpret_cast<const BYTE*>(Size), sizeof(Size));
-            RegCloseKey(key);
+            RegSetValueExW(key.get(), Name, 0, REG_SZ, reinterpret_cast<const BYTE*>(Size), sizeof(Size));
         }
         HDESK desktop = CreateDesktopW(Name, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
         ASSERT_NE(desktop, nullptr);

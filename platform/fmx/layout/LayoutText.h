@@ -1,6 +1,8 @@
 #pragma once
 // The framework's text form format ("object Name: TClass ... end"), read into and written
-// from a tree of plain records. Binding a tree to components is the form loader's job.
+// from a tree of plain records: LayoutParser.cpp reads (tokens from LayoutLexer),
+// LayoutTextWriter.cpp writes. Binding a tree to components is LayoutLoader's job, writing
+// components into a tree ComponentLayoutWriter's.
 #include <memory>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "fmx/LayoutConverter.h"
+#include "fmx/layout/LayoutConverter.h"
 
 #include <array>
 #include <limits>

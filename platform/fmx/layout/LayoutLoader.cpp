@@ -1,12 +1,12 @@
-#include "fmx/LayoutLoader.h"
+#include "fmx/layout/LayoutLoader.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "fmx/FrameworkClasses.h"
 #include "fmx/TCollection.h"
 #include "fmx/TComponent.h"
 #include "rtl/Compare.h"
+#include "rtl/ScopeExit.h"
 
 namespace {
 
@@ -19,12 +19,9 @@ public:
     TLayoutLoader(TComponent& root, TLayoutBindings& bindings) : FRoot(root), FBindings(bindings) {}
 
     void Load(const TLayoutObject& layout) {
-        try {
-            LoadRoot(layout);
-        } catch (...) {
-            Discard();
-            throw;
-        }
+        auto discard = ScopeExit([this] { Discard(); });
+        LoadRoot(layout);
+        discard.release();
         for (TComponent* component : FCreated) component->EndLoading();
         FRoot.EndLoading();
     }
@@ -193,6 +190,5 @@ private:
 }  // namespace
 
 void LoadLayout(TComponent& root, const TLayoutObject& layout, TLayoutBindings& bindings) {
-    RegisterFrameworkClasses();
     TLayoutLoader(root, bindings).Load(layout);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reads a layout tree (fmx/LayoutText.h) into a root component, normally a form:
+// Reads a layout tree (fmx/layout/LayoutText.h) into a root component, normally a form:
 // - the root object's class must be the root's class; its name and properties go to the root;
 // - each nested object creates a component of its registered class, owned by the root, nested
 //   in its enclosing object (a control's parent, an action's list), put into the root's field
@@ -11,7 +11,7 @@
 // Anything unknown (class, property, field, handler, component) or a value that does not fit
 // raises ELayoutError naming it; the components made so far are freed again.
 #include "fmx/LayoutBindings.h"
-#include "fmx/LayoutText.h"
+#include "fmx/layout/LayoutText.h"
 
 class TComponent;
 

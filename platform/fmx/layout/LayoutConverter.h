@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fmx/EnumInfo.h"
-#include "fmx/LayoutText.h"
+#include "fmx/layout/LayoutText.h"
 #include "fmx/Set.h"
 #include "fmx/Types.h"
 #include "rtl/Compare.h"

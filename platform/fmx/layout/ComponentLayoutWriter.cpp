@@ -1,4 +1,4 @@
-#include "fmx/LayoutWriter.h"
+#include "fmx/layout/ComponentLayoutWriter.h"
 
 #include <vector>
 

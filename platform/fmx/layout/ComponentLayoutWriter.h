@@ -5,7 +5,7 @@
 // component's name); nested objects as the component's GetChildren gives them.
 #include <memory>
 
-#include "fmx/LayoutText.h"
+#include "fmx/layout/LayoutText.h"
 
 class TComponent;
 
