@@ -15,7 +15,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
-from test_main_window import TITLE, reg_import  # noqa: E402
+from test_main_window import open_main_window, reg_import  # noqa: E402
 
 IDE = r"HKCU\Software\Embarcadero\BDS\37.0"
 CPP_WIN64 = IDE + r"\C++\Paths\Win64"
@@ -38,22 +38,12 @@ EDITOR_SAVE = (612, 427)
 EDITOR_LIST_FIRST_ITEM = (200, 18)
 # A page of the list holds about 26 items.
 PAGES_TO_THE_MIDDLE = 58
-ADD_MEMO = (300, 150)
 
 SEEDED = ["C:\\Seed\\lib", "D:\\Seed Two\\lib"]
 ADDED = ["E:\\Added\\One", "F:\\Added Two"]
 
 
 class ListEditorTest(unittest.TestCase):
-    def open_main_window(self, s: e2e.Session):
-        local = s.temp_dir / "local"
-        local.mkdir()
-        s.reg_add(r"HKCU\Volatile Environment", "LOCALAPPDATA", s.windows_path(local))
-        work = s.temp_dir / "work"
-        work.mkdir()
-        program = s.start(e2e.options.exe, cwd=work)
-        return program, s.wait_window(TITLE, 60, active=True)
-
     def wait_editor(self, s: e2e.Session, title: str, timeout: float = 30) -> e2e.Window:
         editor = s.wait_window(title, timeout, active=True)
         self.assertEqual((editor.client_width, editor.client_height), EDITOR_CLIENT)
@@ -62,7 +52,7 @@ class ListEditorTest(unittest.TestCase):
     def test_folders_added_through_the_add_dialog_reach_the_registry(self):
         with e2e.Session("list_editor") as s:
             s.reg_add(CPP_WIN64, "LibraryPath", ";".join(SEEDED))
-            program, window = self.open_main_window(s)
+            program, window = open_main_window(s)
             s.click(window, *EXPAND_CPP_LIBRARY_WIN64)
             editor = self.wait_editor(s, EDITOR_CPP_LIBRARY_WIN64)
 
@@ -91,7 +81,7 @@ class ListEditorTest(unittest.TestCase):
     def test_escape_leaves_both_windows_without_writing(self):
         with e2e.Session("list_editor_escape") as s:
             s.reg_add(DELPHI_WIN32, "Search Path", "C:\\Seed;")
-            program, window = self.open_main_window(s)
+            program, window = open_main_window(s)
             s.click(window, *EXPAND_DELPHI_WIN32)
             editor = self.wait_editor(s, EDITOR_DELPHI_WIN32)
             # Alt+A is "&Add"; the typed folder goes when the add dialog is left with Esc.
@@ -133,7 +123,7 @@ class ListEditorTest(unittest.TestCase):
             row = ";".join(folders)[:100000]
             folders = row.split(";")
             reg_import(s, DELPHI_WIN32, "Search Path", row)
-            program, window = self.open_main_window(s)
+            program, window = open_main_window(s)
             times = {}
 
             started = time.monotonic()
