@@ -159,6 +159,16 @@ public:
     FMX_HANDLER(btnClearMemoClick);
     FMX_HANDLER(btnExitClick);
 
+    // The path backups (TForm1Backups.cpp), each a ".reg" file in the current folder that the
+    // registry editor imports: "&Backup paths" writes Backup.reg with the nine rows' values as
+    // the registry holds them, "Bac&kup paths BPLs" writes BPLs.reg with every value of the
+    // package keys and of all keys below them. A file is replaced only once it is complete.
+    FMX_HANDLER(btnBackupClick);
+    FMX_HANDLER(btnBackupBPLsClick);
+    // Appends the paths of all keys below the key (HKEY_CURRENT_USER), depth first, each key
+    // before its own subkeys. A key that does not open for reading adds nothing. 0.
+    int CollectSubKeys(String keyPath, TLwStringList& keys);
+
 private:
     // The row edit at a row index, and the binding it carries.
     TkrEditSeparatedBy* RowEdit(int index) const;

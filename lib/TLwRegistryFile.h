@@ -1,11 +1,14 @@
 #pragma once
 // A small class around a registry object that its user creates, configures and frees:
-// it writes single string values (and, with the export operations, ".reg" files).
+// it writes single string values and exports values as ".reg" files.
 // It never frees the registry object and leaves no key open after an operation.
 #include <memory>
 
 #include "rtl/Registry.h"
 #include "rtl/String.h"
+
+class TLwStringList;
+class TLwTwoStringList;
 
 class TLwRegistryFile {
 public:
@@ -24,6 +27,21 @@ public:
     // missing. 0 written, -1 when the key can be neither opened nor created. A write that the
     // registry refuses raises the registry's error; the key is closed on that path too.
     int WriteStringValue(String keyPath, String valueName, String valueText);
+
+    // The ".reg" exporters (TLwRegistryFileExport.cpp). Both write a UTF-16LE file that the
+    // registry editor imports (RegExportLines.h): the header line, then per entry whose key
+    // exists an empty line, "[" + RootKeyName + "\" + key path + "]" and its value lines; a
+    // key that exists but does not open gives the comment line ";Open for read with error in
+    // key:" + key path instead. The file is replaced only once it is complete: on an error
+    // (a value that is no string, a failed write) the old file stays and the error reaches
+    // the caller. Always 0.
+    //
+    // The name of a predefined root key, "NO DEFINED" for any other handle.
+    static String RootKeyName(HKEY rootKey);
+    // One block per (key path, value name) pair, in list order.
+    int ExportValues(const TLwTwoStringList& pairs, String fileName);
+    // One block per key path with every value of the key (subkeys are not visited).
+    int ExportKeys(const TLwStringList& keys, String fileName);
 
 private:
     TRegistry* FRegistry = nullptr;

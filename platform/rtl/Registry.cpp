@@ -117,6 +117,53 @@ void TRegistry::GetValueNames(TStrings& names) const {
                    });
 }
 
+void TRegistry::GetValues(std::vector<TRegValueInfo>& values) const {
+    values.clear();
+    if (!FCurrentKey) return;
+    DWORD count = 0, maxNameLength = 0, maxDataSize = 0;
+    LONG result = RegQueryInfoKeyW(FCurrentKey.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
+                                   &maxNameLength, &maxDataSize, nullptr, nullptr);
+    if (result != ERROR_SUCCESS) {
+        RaiseSystemError<ERegistryException>(result, L"%s failed for key '%s': %s", {L"RegQueryInfoKeyW", FCurrentPath});
+    }
+    values.reserve(count);
+    std::wstring name(maxNameLength + 1, L'\0');
+    // Whole UTF-16 units, and room for a terminating null.
+    std::vector<wchar_t> data(maxDataSize / sizeof(wchar_t) + 2);
+    for (DWORD index = 0;;) {
+        DWORD nameLength = static_cast<DWORD>(name.size());
+        DWORD dataSize = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+        DWORD type = REG_NONE;
+        result = RegEnumValueW(FCurrentKey.get(), index, name.data(), &nameLength, nullptr, &type,
+                               reinterpret_cast<BYTE*>(data.data()), &dataSize);
+        if (result == ERROR_NO_MORE_ITEMS) break;
+        if (result == ERROR_MORE_DATA) {
+            // The key changed since it was measured: grow both and ask again.
+            name.resize(name.size() * 2 + 256);
+            data.resize(data.size() * 2 + 256);
+            continue;
+        }
+        if (result != ERROR_SUCCESS) {
+            RaiseSystemError<ERegistryException>(result, L"%s failed for key '%s': %s", {L"RegEnumValueW", FCurrentPath});
+        }
+        TRegValueInfo value{String(name.data(), static_cast<int>(nameLength)), TRegDataType::rdUnknown, String()};
+        switch (type) {
+            case REG_SZ:
+            case REG_EXPAND_SZ: {
+                value.DataType = type == REG_SZ ? TRegDataType::rdString : TRegDataType::rdExpandString;
+                const std::wstring_view text(data.data(), dataSize / sizeof(wchar_t));
+                value.Text = String(text.substr(0, text.find(L'\0')));
+                break;
+            }
+            case REG_DWORD: value.DataType = TRegDataType::rdInteger; break;
+            case REG_BINARY: value.DataType = TRegDataType::rdBinary; break;
+            default: break;
+        }
+        values.push_back(std::move(value));
+        ++index;
+    }
+}
+
 TRegDataType TRegistry::GetDataType(const String& name) const {
     DWORD type = REG_NONE;
     if (!FCurrentKey ||

@@ -17,6 +17,14 @@ class TStrings;
 
 enum class TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
+// One value of a key as GetValues lists it: for REG_SZ and REG_EXPAND_SZ the text as ReadString
+// returns it, for other types an empty text.
+struct TRegValueInfo {
+    String Name;
+    TRegDataType DataType = TRegDataType::rdUnknown;
+    String Text;
+};
+
 class TRegistry {
 public:
     // Full access (KEY_ALL_ACCESS) on HKEY_CURRENT_USER.
@@ -49,6 +57,10 @@ public:
     // Fill the list (emptied first) with the names in the registry's enumeration order.
     void GetKeyNames(TStrings& names) const;
     void GetValueNames(TStrings& names) const;
+    // Fill the list (emptied first) with the open key's values, names, types and texts, in
+    // enumeration order: one registry call per value, where GetValueNames, GetDataType and
+    // ReadString take three or more (each a server round trip under Wine).
+    void GetValues(std::vector<TRegValueInfo>& values) const;
     // rdUnknown for a missing value and for types other than the four named ones.
     TRegDataType GetDataType(const String& name) const;
     // Size of the value's data in bytes; -1 when the value does not exist.

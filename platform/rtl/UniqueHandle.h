@@ -77,6 +77,8 @@ void FreeGlobalMemory(void* memory) noexcept;
 using TRegistryKey = TUniqueHandle<HKEY, &CloseRegistryKey>;
 // A file (CloseHandle); CreateFileW reports failure with INVALID_HANDLE_VALUE, not with null.
 using TFileHandle = TUniqueHandle<void*, &CloseFileHandle, &IsValidFileHandle>;
+// A process or thread that CreateProcessW started (CloseHandle).
+using TProcessHandle = TUniqueHandle<void*, &CloseFileHandle>;
 // Memory that a call allocated for its result with LocalAlloc (LocalFree), as the given type.
 template <class T = void>
 using TLocalMemory = TUniqueHandle<T*, &FreeLocalMemory>;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "rtl/Exception.h"
 #include "rtl/Registry.h"
 #include "rtl/TStrings.h"
@@ -161,6 +164,21 @@ TEST_F(RegistryTest, ReadStringOnEveryValueType) {
         } catch (const ERegistryException& e) {
             EXPECT_EQ(e.Message(), String(L"Invalid data type for '") + c.name + L"'");
         }
+    }
+    // GetValues lists the same names, types and texts in one pass.
+    std::vector<TRegValueInfo> values;
+    registry.GetValues(values);
+    TStringList names;
+    registry.GetValueNames(names);
+    ASSERT_EQ(values.size(), static_cast<size_t>(names.Count()));
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(values[i].Name, names.Get(static_cast<int>(i)));
+        const Case* c = std::find_if(std::begin(cases), std::end(cases),
+                                     [&](const Case& each) { return values[i].Name == each.name; });
+        ASSERT_NE(c, std::end(cases)) << values[i].Name;
+        EXPECT_EQ(values[i].DataType, c->dataType) << values[i].Name;
+        const bool isString = c->dataType == TRegDataType::rdString || c->dataType == TRegDataType::rdExpandString;
+        EXPECT_EQ(values[i].Text, String(isString ? c->expected : L"")) << values[i].Name;
     }
     EXPECT_FALSE(registry.ValueExists(L"Missing"));
     EXPECT_EQ(registry.ReadString(L"Missing"), String());

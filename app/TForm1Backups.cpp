@@ -1,0 +1,79 @@
+// The main window's path backups: "&Backup paths" and "Bac&kup paths BPLs".
+#include <windows.h>
+
+#include "app/TForm1.h"
+#include "lib/RegExportLines.h"
+#include "lib/ShellRoutines.h"
+#include "lib/TLwRegistryFile.h"
+#include "lib/TLwTwoStringList.h"
+#include "rtl/Encoding.h"
+#include "rtl/FileSystem.h"
+#include "rtl/Registry.h"
+#include "rtl/ReplacingFile.h"
+#include "rtl/StreamWriter.h"
+#include "rtl/TStrings.h"
+
+void TForm1::btnBackupClick(TObject*) {
+    if (!FRows) return;
+    // The pairs name the registry values: what is exported is what the registry holds now.
+    auto pairs = std::make_unique<TLwTwoStringList>();
+    for (int i = 0; i < FRows->Count(); ++i) {
+        const stPathBinding& binding = BindingOf(*RowEdit(i));
+        pairs->Add(binding.KeyPath, binding.ValueName);
+    }
+    const String fileName = GetCurrentDir() + L"\\" + FBackupRegFileName;
+    TRegistry registry(KEY_READ);
+    auto registryFile = std::make_unique<TLwRegistryFile>(&registry, HKEY_CURRENT_USER);
+    registryFile->ExportValues(*pairs, fileName);
+    registryFile->Release();
+    ShowMsg(L"The file " + fileName + L" has been ceated.");
+}
+
+void TForm1::btnBackupBPLsClick(TObject*) {
+    auto keys = std::make_unique<TLwStringList>();
+    for (int i = 0; i < FPackageKeys->Count(); ++i) {
+        const String packageKey = FPackageKeys->Get(i);
+        keys->Add(packageKey);
+        CollectSubKeys(packageKey, *keys);
+    }
+    // Read access: a key that may be read but not written is backed up too.
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    std::vector<TRegValueInfo> values;
+    const String fileName = GetCurrentDir() + L"\\" + FBplsRegFileName;
+    const int keyCount = keys->Count();
+    TReplacingFile file(fileName);
+    TStreamWriter writer(file.TempName(), false, TEncoding::Unicode(), 2048);
+    // The file is moved into place only when complete, so a flush per write protects nothing.
+    writer.SetAutoFlush(false);
+    writer.WriteLine(RegFileHeader);
+    for (int i = 0; i < keyCount; ++i) {
+        const String keyPath = keys->Get(i);
+        if (!registry.OpenKey(keyPath, false)) continue;
+        writer.WriteLine();
+        writer.WriteLine(L"[HKEY_CURRENT_USER\\" + keyPath + L"]");
+        // Names, types and data in one pass over the key.
+        registry.GetValues(values);
+        for (const TRegValueInfo& value : values) writer.WriteLine(RegValueLine(registry, value));
+        registry.CloseKey();
+    }
+    writer.Close();
+    file.Commit();
+    ShowMsg(L"The file " + fileName + L" has been created.");
+}
+
+int TForm1::CollectSubKeys(String keyPath, TLwStringList& keys) {
+    // Each level has a registry object of its own: the parent's key stays open meanwhile.
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    if (!registry.OpenKey(keyPath, false)) return 0;
+    TStringList names;
+    registry.GetKeyNames(names);
+    for (int i = 0; i < names.Count(); ++i) {
+        const String subPath = keyPath + L"\\" + names.Get(i);
+        keys.Add(subPath);
+        CollectSubKeys(subPath, keys);
+    }
+    registry.CloseKey();
+    return 0;
+}
