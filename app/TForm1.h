@@ -170,6 +170,19 @@ public:
     // before its own subkeys. A key that does not open for reading adds nothing. 0.
     int CollectSubKeys(String keyPath, TLwStringList& keys);
 
+    // The row list editor: each "[...]" opens its row in it and puts the result back.
+    // Runs the editor on the row; the joined list after "&Save", else the row's text unchanged.
+    String EditPathList(TkrEditSeparatedBy* rowEdit, String caption);
+    FMX_HANDLER(btnExpandDelphiWin32Click);
+    FMX_HANDLER(btnExpandDelphiWin64Click);
+    FMX_HANDLER(btnExpandDelphiWin64xClick);
+    FMX_HANDLER(btnExpandCppIncludeWin32Click);
+    FMX_HANDLER(btnExpandCppLibraryWin32Click);
+    FMX_HANDLER(btnExpandCppIncludeWin64Click);
+    FMX_HANDLER(btnExpandCppLibraryWin64Click);
+    FMX_HANDLER(btnExpandCppIncludeWin64xClick);
+    FMX_HANDLER(btnExpandCppLibraryWin64xClick);
+
 private:
     // The row edit at a row index, and the binding it carries.
     TkrEditSeparatedBy* RowEdit(int index) const;

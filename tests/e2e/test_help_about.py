@@ -12,8 +12,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
+from test_main_window import open_main_window  # noqa: E402
 
-TITLE = "Corvanta v1.0"
 HELP_TITLE = "Corvanta Help"  # the title of the help project
 ABOUT_TITLE = "About me"
 ABOUT_SIZE = (400, 250)  # the window, frame included
@@ -21,20 +21,11 @@ BTN_ABOUT = (676, 614)  # inside "Abo&ut"
 
 
 class HelpAboutTest(unittest.TestCase):
-    def open_main_window(self, s: e2e.Session):
-        local = s.temp_dir / "local"
-        local.mkdir()
-        s.reg_add(r"HKCU\Volatile Environment", "LOCALAPPDATA", s.windows_path(local))
-        work = s.temp_dir / "work"
-        work.mkdir()
-        program = s.start(e2e.options.exe, cwd=work)
-        return program, s.wait_window(TITLE, 60, active=True)
-
     def test_help_opens_the_help_file_beside_the_program(self):
         self.assertTrue((Path(e2e.options.exe).parent / "Corvanta.chm").is_file(),
                         "the build puts the help file beside the program")
         with e2e.Session("help_viewer") as s:
-            program, window = self.open_main_window(s)
+            program, window = open_main_window(s)
             s.key("alt+h")
             s.key("h")
             viewer = s.wait_window(HELP_TITLE, 60)
@@ -43,7 +34,7 @@ class HelpAboutTest(unittest.TestCase):
 
     def test_the_about_box_from_the_button_and_from_the_menu(self):
         with e2e.Session("about_box") as s:
-            program, window = self.open_main_window(s)
+            program, window = open_main_window(s)
             s.click(window, *BTN_ABOUT)
             about = s.wait_window(ABOUT_TITLE, 30, active=True)
             self.assertEqual((about.width, about.height), ABOUT_SIZE)

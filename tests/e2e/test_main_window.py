@@ -43,15 +43,29 @@ def ini_text(path: Path) -> str:
     return data.decode("utf-8-sig", "replace")
 
 
+def start(s: e2e.Session, local_app_data: Path):
+    """Starts Corvanta.exe in the session's work folder with that LOCALAPPDATA."""
+    # Wine sets LOCALAPPDATA in each process from the session's volatile environment,
+    # over whatever the Unix environment says.
+    s.reg_add(r"HKCU\Volatile Environment", "LOCALAPPDATA", s.windows_path(local_app_data))
+    work = s.temp_dir / "work"
+    work.mkdir(exist_ok=True)
+    program = s.start(e2e.options.exe, cwd=work)
+    return program, work
+
+
+def open_main_window(s: e2e.Session):
+    """Starts Corvanta.exe with a settings folder of the session's own; the program and its
+    main window once it is active."""
+    local = s.temp_dir / "local"
+    local.mkdir(exist_ok=True)
+    program, _ = start(s, local)
+    return program, s.wait_window(TITLE, 60, active=True)
+
+
 class MainWindowTest(unittest.TestCase):
     def start(self, s: e2e.Session, local_app_data: Path):
-        # Wine sets LOCALAPPDATA in each process from the session's volatile environment,
-        # over whatever the Unix environment says.
-        s.reg_add(r"HKCU\Volatile Environment", "LOCALAPPDATA", s.windows_path(local_app_data))
-        work = s.temp_dir / "work"
-        work.mkdir(exist_ok=True)
-        program = s.start(e2e.options.exe, cwd=work)
-        return program, work
+        return start(s, local_app_data)
 
     def open_main_window(self, s: e2e.Session, local_app_data: Path):
         program, work = self.start(s, local_app_data)

@@ -15,7 +15,8 @@ class TModalScript {
 public:
     using TStep = std::function<void(TForm& form)>;
 
-    TModalScript(std::initializer_list<TStep> steps) : FSteps(steps) {
+    TModalScript(std::initializer_list<TStep> steps) : TModalScript(std::vector<TStep>(steps)) {}
+    explicit TModalScript(const std::vector<TStep>& steps) : FSteps(steps.begin(), steps.end()) {
         Application->SetModalHook([this](TForm& form) { Answer(form); });
     }
     ~TModalScript() {

@@ -24,7 +24,14 @@ HWND TListBoxWindow::CreateWindowIn(HWND host, const RECT& bounds) {
     FMultiSelect = FListBox.MultiSelect();
     DWORD style = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
     if (FMultiSelect) style |= LBS_EXTENDEDSEL;
-    return MakeWindow(WS_EX_CLIENTEDGE, WC_LISTBOXW, style, host, bounds);
+    const HWND window = MakeWindow(WS_EX_CLIENTEDGE, WC_LISTBOXW, style, host, bounds);
+    // Taken before the window is subclassed: the list box's own procedure.
+    FListProcedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    return window;
+}
+
+LRESULT TListBoxWindow::ListMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return CallWindowProcW(FListProcedure, Window(), message, wParam, lParam);
 }
 
 void TListBoxWindow::ShowState() {
@@ -33,7 +40,7 @@ void TListBoxWindow::ShowState() {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc.get(), &metrics);
     const int height = std::max<int>(metrics.tmHeight + Dpi::ToPixels(4), Dpi::ToPixels(17));
-    SendMessageW(Window(), LB_SETITEMHEIGHT, 0, height);
+    ListMessage(LB_SETITEMHEIGHT, 0, height);
     ShowItems();
 }
 
@@ -45,16 +52,16 @@ int TListBoxWindow::IndexOf(const TFmxObject& item) const {
 void TListBoxWindow::ShowItems() {
     FItemsPending = false;
     FUpdatingWindow = true;
-    const auto top = SendMessageW(Window(), LB_GETTOPINDEX, 0, 0);
+    const auto top = ListMessage(LB_GETTOPINDEX, 0, 0);
     SendMessageW(Window(), WM_SETREDRAW, FALSE, 0);
-    SendMessageW(Window(), LB_RESETCONTENT, 0, 0);
+    ListMessage(LB_RESETCONTENT, 0, 0);
     FShown.clear();
     for (int i = 0; i < FListBox.Count(); ++i) {
         TListBoxItem* item = FListBox.ListItems(i);
         FShown.push_back(item);
-        SendMessageW(Window(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item->Text().c_str()));
+        ListMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item->Text().c_str()));
     }
-    SendMessageW(Window(), LB_SETTOPINDEX, top, 0);
+    ListMessage(LB_SETTOPINDEX, top, 0);
     FUpdatingWindow = false;
     ShowSelection();
     if (!RedrawSuspended()) {
@@ -63,18 +70,69 @@ void TListBoxWindow::ShowItems() {
     }
 }
 
+void TListBoxWindow::SelectionChanged() {
+    if (FItemsPending) return;
+    if (FListBox.IsUpdating() || FReadingSelection) {
+        FSelectionPending = true;
+    } else {
+        ShowSelection();
+    }
+}
+
 void TListBoxWindow::ShowSelection() {
+    FSelectionPending = false;
+    // Rows of items that went are blank until the items are shown again, with the selection.
+    if (FItemsPending) return;
     FUpdatingWindow = true;
     const int current = FListBox.ItemIndex();
     if (FMultiSelect) {
-        for (int i = 0; i < static_cast<int>(FShown.size()); ++i) {
-            SendMessageW(Window(), LB_SETSEL, FShown[static_cast<size_t>(i)]->IsSelected(), i);
+        // Only the runs of items whose flag differs from the window's are sent.
+        const std::vector<bool> shown = WindowSelection();
+        const int count = static_cast<int>(FShown.size());
+        int i = 0;
+        while (i < count) {
+            const bool selected = FShown[static_cast<size_t>(i)]->IsSelected();
+            if (selected == shown[static_cast<size_t>(i)]) {
+                ++i;
+                continue;
+            }
+            int last = i;
+            while (last + 1 < count && shown[static_cast<size_t>(last + 1)] != selected &&
+                   FShown[static_cast<size_t>(last + 1)]->IsSelected() == selected) {
+                ++last;
+            }
+            SetWindowSelection(i, last, selected);
+            i = last + 1;
         }
-        if (current >= 0) SendMessageW(Window(), LB_SETCARETINDEX, current, FALSE);
+        if (current >= 0) ListMessage(LB_SETCARETINDEX, current, FALSE);
     } else {
-        SendMessageW(Window(), LB_SETCURSEL, current, 0);
+        ListMessage(LB_SETCURSEL, current, 0);
     }
     FUpdatingWindow = false;
+}
+
+std::vector<bool> TListBoxWindow::WindowSelection() const {
+    std::vector<bool> selected(FShown.size());
+    const auto count = ListMessage(LB_GETSELCOUNT, 0, 0);
+    if (count <= 0) return selected;
+    std::vector<int> indexes(static_cast<size_t>(count));
+    const auto got = ListMessage(LB_GETSELITEMS, count, reinterpret_cast<LPARAM>(indexes.data()));
+    for (int k = 0; k < got; ++k) {
+        const int index = indexes[static_cast<size_t>(k)];
+        if (index >= 0 && index < static_cast<int>(selected.size())) selected[static_cast<size_t>(index)] = true;
+    }
+    return selected;
+}
+
+void TListBoxWindow::SetWindowSelection(int first, int last, bool selected) {
+    if (first == last) {
+        ListMessage(LB_SETSEL, selected, first);
+    } else if (selected) {
+        ListMessage(LB_SELITEMRANGEEX, first, last);
+    } else {
+        // A range from its last item to its first is taken out of the selection.
+        ListMessage(LB_SELITEMRANGEEX, last, first);
+    }
 }
 
 void TListBoxWindow::ItemsChanged() {
@@ -88,11 +146,13 @@ void TListBoxWindow::ItemsChanged() {
 void TListBoxWindow::ControlChanged(TChange change) {
     switch (change) {
         case TChange::Items: ItemsChanged(); break;
-        case TChange::Selected:
-            if (!FItemsPending) ShowSelection();
-            break;
+        case TChange::Selected: SelectionChanged(); break;
         case TChange::UpdateEnd:
-            if (FItemsPending) ShowItems();
+            if (FItemsPending) {
+                ShowItems();
+            } else if (FSelectionPending) {
+                ShowSelection();
+            }
             TNativeControl::ControlChanged(change);
             break;
         case TChange::Other:
@@ -107,10 +167,15 @@ void TListBoxWindow::DescendantChanged(TFmxObject& object, TChange change) {
     const int index = IndexOf(object);
     switch (change) {
         case TChange::ChildRemoved:
-            if (index >= 0) {
+            if (index >= 0 && (FListBox.IsUpdating() || FListBox.IsDestroying())) {
+                // Its row stays, blank, until the list is shown again at the end of the bracket
+                // (or goes with the window).
+                FShown[static_cast<size_t>(index)] = nullptr;
+                FItemsPending = true;
+            } else if (index >= 0) {
                 FShown.erase(FShown.begin() + index);
                 FUpdatingWindow = true;
-                SendMessageW(Window(), LB_DELETESTRING, index, 0);
+                ListMessage(LB_DELETESTRING, index, 0);
                 FUpdatingWindow = false;
             }
             break;
@@ -119,13 +184,13 @@ void TListBoxWindow::DescendantChanged(TFmxObject& object, TChange change) {
             if (index >= 0 && !FItemsPending) ItemsChanged();
             break;
         case TChange::Selected:
-            if (index >= 0 && !FItemsPending) ShowSelection();
+            if (index >= 0) SelectionChanged();
             break;
         case TChange::Checked:
         case TChange::TextSettings:
             if (index >= 0) {
                 RECT item{};
-                SendMessageW(Window(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+                ListMessage(LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
                 InvalidateRect(Window(), &item, TRUE);
             }
             break;
@@ -136,15 +201,25 @@ void TListBoxWindow::DescendantChanged(TFmxObject& object, TChange change) {
 void TListBoxWindow::SelectionFromWindow() {
     const int count = static_cast<int>(FShown.size());
     if (FMultiSelect) {
+        // The window shows the new selection already; what the events change is shown after.
+        FReadingSelection = true;
+        struct TShowAfter {
+            TListBoxWindow& Owner;
+            ~TShowAfter() {
+                Owner.FReadingSelection = false;
+                if (Owner.FSelectionPending && !Owner.FListBox.IsUpdating()) Owner.ShowSelection();
+            }
+        } showAfter{*this};
         // Copy first: selection events may change the list.
         const std::vector<TListBoxItem*> shown = FShown;
-        std::vector<bool> selected(shown.size());
-        for (int i = 0; i < count; ++i) selected[static_cast<size_t>(i)] = SendMessageW(Window(), LB_GETSEL, i, 0) > 0;
-        const int caret = static_cast<int>(SendMessageW(Window(), LB_GETCARETINDEX, 0, 0));
+        const std::vector<bool> selected = WindowSelection();
+        const int caret = static_cast<int>(ListMessage(LB_GETCARETINDEX, 0, 0));
         for (int i = 0; i < count; ++i) {
-            if (i != caret) shown[static_cast<size_t>(i)]->SetIsSelected(selected[static_cast<size_t>(i)]);
+            if (i != caret && shown[static_cast<size_t>(i)]) {
+                shown[static_cast<size_t>(i)]->SetIsSelected(selected[static_cast<size_t>(i)]);
+            }
         }
-        if (caret >= 0 && caret < count) {
+        if (caret >= 0 && caret < count && shown[static_cast<size_t>(caret)]) {
             if (selected[static_cast<size_t>(caret)]) {
                 FListBox.SetItemIndex(caret);
             } else {
@@ -152,7 +227,7 @@ void TListBoxWindow::SelectionFromWindow() {
             }
         }
     } else {
-        FListBox.SetItemIndex(static_cast<int>(SendMessageW(Window(), LB_GETCURSEL, 0, 0)));
+        FListBox.SetItemIndex(static_cast<int>(ListMessage(LB_GETCURSEL, 0, 0)));
     }
 }
 
@@ -165,12 +240,11 @@ RECT TListBoxWindow::CheckBoxRect(const RECT& itemRect) const {
 
 void TListBoxWindow::ToggleCheck(int index) {
     if (index < 0 || index >= static_cast<int>(FShown.size())) return;
-    TListBoxItem* item = FShown[static_cast<size_t>(index)];
-    item->SetIsChecked(!item->IsChecked());
+    if (TListBoxItem* item = FShown[static_cast<size_t>(index)]) item->SetIsChecked(!item->IsChecked());
 }
 
 void TListBoxWindow::DrawItem(const DRAWITEMSTRUCT& draw) {
-    if (draw.itemID == static_cast<UINT>(-1) || draw.itemID >= FShown.size()) return;
+    if (draw.itemID == static_cast<UINT>(-1) || draw.itemID >= FShown.size() || !FShown[draw.itemID]) return;
     const TListBoxItem& item = *FShown[draw.itemID];
     const HDC dc = draw.hDC;
     const bool selected = (draw.itemState & ODS_SELECTED) != 0;
@@ -211,11 +285,11 @@ bool TListBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     if (FListBox.ShowCheckboxes()) {
         if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
             const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            const auto hit = SendMessageW(Window(), LB_ITEMFROMPOINT, 0, lParam);
+            const auto hit = ListMessage(LB_ITEMFROMPOINT, 0, lParam);
             const int index = LOWORD(hit);
             if (HIWORD(hit) == 0 && index < static_cast<int>(FShown.size())) {
                 RECT item{};
-                SendMessageW(Window(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+                ListMessage(LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
                 RECT box = CheckBoxRect(item);
                 InflateRect(&box, Dpi::ToPixels(2), Dpi::ToPixels(2));
                 if (PtInRect(&box, point)) {
@@ -229,7 +303,7 @@ bool TListBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         }
         if (message == WM_KEYDOWN && wParam == VK_SPACE) {
             result = 0;
-            ToggleCheck(static_cast<int>(SendMessageW(Window(), LB_GETCARETINDEX, 0, 0)));
+            ToggleCheck(static_cast<int>(ListMessage(LB_GETCARETINDEX, 0, 0)));
             return true;
         }
         if (message == WM_CHAR && wParam == L' ') {

@@ -1,8 +1,8 @@
 // List boxes and tree views: the user's selection and check changes reach the model; the
 // model's items, selection and check states show, deferred inside an update bracket.
-#include "NativeFixture.h"
-
 #include <functional>
+
+#include "NativeFixture.h"
 
 class ListBoxTest : public NativeTest {
 protected:
@@ -290,4 +290,54 @@ TEST_F(TreeViewTest, ChangesInsideAnUpdateShowWhenItEnds) {
         EXPECT_EQ(shape(TreeView_GetRoot(Native(*Tree))), c.Shape);
         EXPECT_EQ(TreeView_GetCount(Native(*Tree)), static_cast<UINT>(TreeItemCountOf(*Tree)));
     }
+}
+
+// A list of thousands of items in multi-selection, as a long path row makes: the model's
+// selection shows exactly, the keyboard's reaches the model, and neither costs a message per
+// item (about 30 us each under Wine: a page down took 0.2 s with 3,000 items).
+TEST_F(ListBoxTest, ALongMultiSelectListShowsAndTakesSelectionsWithoutAPause) {
+    constexpr int Count = 3000;
+    List->SetMultiSelect(true);
+    List->BeginUpdate();
+    for (int i = 0; i < Count; ++i) List->Items().Add(L"C:\\Components\\Package" + IntToStr(i) + L"\\lib");
+    List->EndUpdate();
+    Form->Show();
+    const HWND window = Native(*List);
+    const auto windowSelection = [&] {
+        String flags;
+        for (int i = 0; i < Count; ++i) flags += SendMessageW(window, LB_GETSEL, i, 0) > 0 ? L"S" : L"-";
+        return flags;
+    };
+    const auto modelSelection = [&] {
+        String flags;
+        for (int i = 0; i < Count; ++i) flags += List->ListItems(i)->IsSelected() ? L"S" : L"-";
+        return flags;
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+    } changes[] = {
+        {"all", [&] { for (int i = 0; i < Count; ++i) List->ListItems(i)->SetIsSelected(true); }},
+        {"every third", [&] { for (int i = 0; i < Count; ++i) List->ListItems(i)->SetIsSelected(i % 3 == 0); }},
+        {"inverted", [&] { for (int i = 0; i < Count; ++i) List->ListItems(i)->SetIsSelected(i % 3 != 0); }},
+        {"second half", [&] { for (int i = 0; i < Count; ++i) List->ListItems(i)->SetIsSelected(i >= Count / 2); }},
+        {"one", [&] { for (int i = 0; i < Count; ++i) List->ListItems(i)->SetIsSelected(i == 7); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Name);
+        List->BeginUpdate();
+        change.Change();
+        List->EndUpdate();
+        EXPECT_EQ(windowSelection(), modelSelection());
+    }
+
+    ClickItem(0);
+    const DWORD start = GetTickCount();
+    for (int i = 0; i < 20; ++i) PressKey(window, VK_NEXT);
+    const DWORD elapsed = GetTickCount() - start;
+    const int current = List->ItemIndex();
+    EXPECT_GT(current, 20);
+    EXPECT_EQ(modelSelection(), std::wstring(static_cast<size_t>(current), L'-') + L"S" +
+                                    std::wstring(static_cast<size_t>(Count - current - 1), L'-'));
+    EXPECT_LT(elapsed, 2000u) << "20 page downs";
 }
