@@ -15,7 +15,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
-from test_main_window import open_main_window, reg_import  # noqa: E402
+from test_main_window import open_main_window  # noqa: E402
 
 IDE = r"HKCU\Software\Embarcadero\BDS\37.0"
 CPP_WIN64 = IDE + r"\C++\Paths\Win64"
@@ -122,7 +122,7 @@ class ListEditorTest(unittest.TestCase):
             folders = [f"C:\\Components\\Package{i}\\lib" for i in range(4000)]
             row = ";".join(folders)[:100000]
             folders = row.split(";")
-            reg_import(s, DELPHI_WIN32, "Search Path", row)
+            s.reg_import(DELPHI_WIN32, "Search Path", row)
             program, window = open_main_window(s)
             times = {}
 
