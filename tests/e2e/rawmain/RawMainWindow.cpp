@@ -15,7 +15,7 @@ namespace {
 using TFontHandle = TUniqueHandle<HFONT, &DeleteObject>;
 using TImageListHandle = TUniqueHandle<HIMAGELIST, &ImageList_Destroy>;
 
-struct TControlSpec {
+struct TRawControl {
     const wchar_t* ClassName;
     const wchar_t* Text;
     DWORD Style;
@@ -27,7 +27,7 @@ constexpr DWORD Row = WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD Push = WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD Check = WS_TABSTOP | BS_AUTOCHECKBOX;
 
-const TControlSpec Controls[] = {
+const TRawControl Controls[] = {
     {L"STATIC", L"Delphi", Label, 9, 30, 35, 16},
     {L"STATIC", L"Search path Win32:", Label, 8, 53, 103, 16},
     {L"STATIC", L"Search path Win64:", Label, 8, 82, 103, 16},
@@ -131,15 +131,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                       CW_USEDEFAULT, bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
                                       bar, instance, nullptr);
     const TImageListHandle pictures(ImageList_Create(Scaled(16, dpi), Scaled(16, dpi), ILC_COLOR32, 2, 0));
-    for (const TControlSpec& spec : Controls) {
-        const bool edit = spec.ClassName[0] == L'E';
-        const HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, spec.ClassName, spec.Text,
-                                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.Style, Scaled(spec.X, dpi),
-                                             Scaled(spec.Y, dpi), Scaled(spec.Width, dpi), Scaled(spec.Height, dpi),
+    for (const TRawControl& entry : Controls) {
+        const bool edit = entry.ClassName[0] == L'E';
+        const HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, entry.ClassName, entry.Text,
+                                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | entry.Style, Scaled(entry.X, dpi),
+                                             Scaled(entry.Y, dpi), Scaled(entry.Width, dpi), Scaled(entry.Height, dpi),
                                              main, nullptr, instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
         if (edit) SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-        if (spec.Text == std::wstring_view(L"&Clear") || spec.Text == std::wstring_view(L"&Exit")) {
+        if (entry.Text == std::wstring_view(L"&Clear") || entry.Text == std::wstring_view(L"&Exit")) {
             BUTTON_IMAGELIST list{pictures.get(), {2, 2, 2, 2}, BUTTON_IMAGELIST_ALIGN_LEFT};
             SendMessageW(control, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
         }
