@@ -230,12 +230,14 @@ class Session:
                 preexec_fn=_die_with_parent(signal.SIGKILL),
             )
 
-    def _restart_if_wine_failed(self) -> None:
+    def _restart_if_wine_failed(self) -> bool:
         """Starts a program again (up to START_TRIES times in all) that ended before any
         new window was listed, either with Wine's own could-not-start words in its output
         or with exit code 1 and no output at all: under load Wine now and then gives up
         on a start that way, before the program's own code runs. A program that showed a
-        window or wrote anything else, or ended with another code, keeps its failure."""
+        window or wrote anything else, or ended with another code, keeps its failure.
+        True when it started one again."""
+        restarted = False
         for number, program in enumerate(self.programs):
             if program.running() or program.showed_window or program.tries >= START_TRIES:
                 continue
@@ -251,6 +253,8 @@ class Session:
                 program.output_path.rename(program.output_path.with_suffix(f".try{program.tries}.log"))
             time.sleep(program.tries)
             program.restart(program.relaunch())
+            restarted = True
+        return restarted
 
     def wait_exit(self, program: Program, timeout: float = 30) -> int:
         return program.wait_exit(timeout)
@@ -266,20 +270,25 @@ class Session:
             program.showed_window = program.showed_window or bool(self._visible_hwnds - program.windows_before)
         return [w for w in listed if include_hidden or w.visible]
 
-    def wait_window(self, title: str, timeout: float = 30, *, active: bool = False) -> Window:
+    def wait_window(self, title: str, timeout: float = 60, *, active: bool = False) -> Window:
         """Waits for a visible top-level window titled exactly `title` (and, with
-        active=True, for it to be the foreground window) and returns it."""
+        active=True, for it to be the foreground window) and returns it. A program
+        started again meanwhile (see _restart_if_wine_failed) gets the whole wait anew."""
         seen: list[Window] = []
+        restarted = False
 
         def find() -> Window | None:
-            nonlocal seen
+            nonlocal seen, restarted
             seen = self.windows()
             found = next((w for w in seen if w.title == title and (w.active or not active)), None)
-            if found is None:
-                self._restart_if_wine_failed()
+            if found is None and self._restart_if_wine_failed():
+                restarted = True
             return found
 
         found = _poll(find, timeout)
+        while found is None and restarted:
+            restarted = False
+            found = _poll(find, timeout)
         if found is None:
             state = "active " if active else ""
             raise HarnessError(
