@@ -7,6 +7,8 @@ are kept; and everything started is stopped, also when a test fails.
     python3 test_probe.py --exe probe.exe --winlist e2e_winlist.exe --shots DIR
 """
 
+import contextlib
+import io
 import json
 import signal
 import struct
@@ -95,6 +97,30 @@ class ProbeTest(unittest.TestCase):
             self.assertIsNone(s.reg_query(KEY, "Missing"))
             self.assertIsNone(s.reg_query(KEY + r"\Missing", "Search Path"))
             self.assertIsNone(s.reg_values(KEY + r"\Missing"))
+
+    def test_a_start_that_wine_gives_up_silently_is_repeated(self):
+        with e2e.Session("probe_restart") as s:
+            log = s.temp_dir / "probe.log"
+            marker = s.temp_dir / "failed once"
+            said = io.StringIO()
+            with contextlib.redirect_stderr(said):
+                program = s.start(e2e.options.exe, [s.windows_path(log), "--exit-1-once", s.windows_path(marker)])
+                s.wait_window(TITLE, active=True)
+            self.assertTrue(marker.is_file())
+            self.assertEqual(program.tries, 2)
+            self.assertTrue(program.running())
+            self.assertIn("probe.exe (program 0) ended before any window came up (exit code 1 and no output); "
+                          "starting it again, try 2 of 3", said.getvalue())
+            self.assertEqual(log_lines(log)[:1], [f"cwd {s.windows_path(s.temp_dir)}"])
+            program.kill()
+
+            # A program that says why it fails keeps its failure.
+            program = s.start(e2e.options.exe, [s.windows_path(log), "--exit-1-once-saying",
+                                                s.windows_path(s.temp_dir / "said once")])
+            with self.assertRaisesRegex(e2e.HarnessError, "probe.exe exited with code 1; its output ends with:\n"
+                                                          "probe: failing this start on purpose"):
+                s.wait_window("No such window", timeout=5)
+            self.assertEqual(program.tries, 1)
 
     def test_leaving_by_an_error_stops_everything(self):
         with self.assertRaises(e2e.HarnessError) as caught:

@@ -4,6 +4,7 @@ from __future__ import annotations
 
 import ctypes
 import os
+import re
 import select
 import signal
 import subprocess
@@ -21,6 +22,16 @@ class Program:
         self._popen = popen
         self.command = command
         self.output_path = output_path
+        self.tries = 1  # how many times it was started (see Session._restart_if_wine_failed)
+        self.showed_window = False  # a window new since its start was listed
+        self.windows_before: set[int] = set()  # visible window handles listed before its start
+        self.relaunch: Callable[[], subprocess.Popen] | None = None  # starts the same command again
+
+    def restart(self, popen: subprocess.Popen) -> None:
+        """Takes over a new start of the same command after Wine failed the last one."""
+        _reap(self._popen, 10)
+        self._popen = popen
+        self.tries += 1
 
     @property
     def pid(self) -> int:
@@ -135,8 +146,14 @@ def _read_line(fd: int, timeout: float) -> str:
     return data.decode(errors="replace").strip()
 
 
+# Wine's own words when it could not start a program (its loader, start.exe, the server link).
+WINE_START_FAILURE = re.compile(
+    r"Application could not be started|^wine: (could not load|failed to (start|open|load))|^wine client error",
+    re.MULTILINE)
+
+
 def _wine_could_not_start(result: subprocess.CompletedProcess) -> bool:
-    return b"Application could not be started" in result.stdout + result.stderr
+    return WINE_START_FAILURE.search((result.stdout + result.stderr).decode(errors="replace")) is not None
 
 
 def _text(result: subprocess.CompletedProcess) -> str:

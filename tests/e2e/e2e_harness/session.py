@@ -19,8 +19,8 @@ from typing import Callable, Iterable, Sequence
 
 from . import reaper
 from .errors import HarnessError
-from .processes import (Program, _die_with_parent, _poll, _read_line, _reap, _spawn, _text, _wait_for_exit,
-                        _wine_could_not_start)
+from .processes import (WINE_START_FAILURE, Program, _die_with_parent, _poll, _read_line, _reap, _spawn, _text,
+                        _wait_for_exit, _wine_could_not_start)
 from .reaper import _signal_pid, processes_using_prefix
 from .regfile import RegValue, _long_key, parse_reg_export
 
@@ -30,6 +30,7 @@ POLL_INTERVAL = 0.1
 WINE_FONT_DIRS = ("/usr/share/wine/fonts", "/usr/local/share/wine/fonts", "/opt/wine-stable/share/wine/fonts")
 TYPABLE = re.compile(r"[\x20-\x7e\n\t]*")
 SHOT_NAME = re.compile(r"[A-Za-z0-9_.-]+")
+START_TRIES = 3  # starts of a program that Wine failed to start (Session._restart_if_wine_failed)
 
 
 # Command-line options of an end-to-end test program; run_tests() fills them in.
@@ -121,6 +122,7 @@ class Session:
         self._wineserver: subprocess.Popen | None = None
         self._logs: list = []
         self._desktop_origin = (0, 0)
+        self._visible_hwnds: set[int] = set()  # as the latest window listing saw them
 
     # ----- life cycle -------------------------------------------------------------
 
@@ -209,20 +211,50 @@ class Session:
             raise HarnessError(f"program not found: {program}")
         command = ["wine", str(program), *map(str, args)]
         output_path = self.temp_dir / f"program-{len(self.programs)}.log"
+        where = {"cwd": str(cwd or self.temp_dir), "env": {**self.env, **(env or {})}}
+        started = Program(self._spawn_program(command, output_path, where), command, output_path)
+        started.relaunch = lambda: self._spawn_program(command, output_path, where)
+        started.windows_before = set(self._visible_hwnds)
+        self.programs.append(started)
+        return started
+
+    def _spawn_program(self, command: list[str], output_path: Path, where: dict) -> subprocess.Popen:
         with open(output_path, "wb") as output:
-            popen = _spawn(
+            return _spawn(
                 command,
-                cwd=str(cwd or self.temp_dir),
-                env={**self.env, **(env or {})},
+                **where,
                 stdin=subprocess.DEVNULL,
                 stdout=output,
                 stderr=subprocess.STDOUT,
                 start_new_session=True,
                 preexec_fn=_die_with_parent(signal.SIGKILL),
             )
-        started = Program(popen, command, output_path)
-        self.programs.append(started)
-        return started
+
+    def _restart_if_wine_failed(self) -> bool:
+        """Starts a program again (up to START_TRIES times in all) that ended before any
+        new window was listed, either with Wine's own could-not-start words in its output
+        or with exit code 1 and no output at all: under load Wine now and then gives up
+        on a start that way, before the program's own code runs. A program that showed a
+        window or wrote anything else, or ended with another code, keeps its failure.
+        True when it started one again."""
+        restarted = False
+        for number, program in enumerate(self.programs):
+            if program.running() or program.showed_window or program.tries >= START_TRIES:
+                continue
+            output = program.output()
+            silent = program.exit_code == 1 and not output.strip()
+            if not (silent or WINE_START_FAILURE.search(output)):
+                continue
+            name = Path(program.command[1]).name
+            why = "exit code 1 and no output" if silent else f"Wine's words: {output.strip()[-300:]!r}"
+            print(f"e2e: {name} (program {number}) ended before any window came up ({why}); "
+                  f"starting it again, try {program.tries + 1} of {START_TRIES}", file=sys.stderr)
+            if not silent:
+                program.output_path.rename(program.output_path.with_suffix(f".try{program.tries}.log"))
+            time.sleep(program.tries)
+            program.restart(program.relaunch())
+            restarted = True
+        return restarted
 
     def wait_exit(self, program: Program, timeout: float = 30) -> int:
         return program.wait_exit(timeout)
@@ -233,19 +265,30 @@ class Session:
         """Top-level windows, topmost first."""
         result = self._run(["wine", str(self.winlist)], timeout=30)
         listed = [self._parse_window(line) for line in result.stdout.decode("utf-8", "replace").splitlines() if line]
+        self._visible_hwnds = {w.hwnd for w in listed if w.visible}
+        for program in self.programs:
+            program.showed_window = program.showed_window or bool(self._visible_hwnds - program.windows_before)
         return [w for w in listed if include_hidden or w.visible]
 
-    def wait_window(self, title: str, timeout: float = 30, *, active: bool = False) -> Window:
+    def wait_window(self, title: str, timeout: float = 60, *, active: bool = False) -> Window:
         """Waits for a visible top-level window titled exactly `title` (and, with
-        active=True, for it to be the foreground window) and returns it."""
+        active=True, for it to be the foreground window) and returns it. A program
+        started again meanwhile (see _restart_if_wine_failed) gets the whole wait anew."""
         seen: list[Window] = []
+        restarted = False
 
         def find() -> Window | None:
-            nonlocal seen
+            nonlocal seen, restarted
             seen = self.windows()
-            return next((w for w in seen if w.title == title and (w.active or not active)), None)
+            found = next((w for w in seen if w.title == title and (w.active or not active)), None)
+            if found is None and self._restart_if_wine_failed():
+                restarted = True
+            return found
 
         found = _poll(find, timeout)
+        while found is None and restarted:
+            restarted = False
+            found = _poll(find, timeout)
         if found is None:
             state = "active " if active else ""
             raise HarnessError(

@@ -1,5 +1,5 @@
 // A tiny raw Win32 program that the end-to-end harness drives from outside.
-//   probe.exe LOGFILE
+//   probe.exe LOGFILE [--exit-1-once MARKER | --exit-1-once-saying MARKER]
 // Shows "Corvanta e2e probe" with an edit, a check box and a "&Go" button, and
 // appends one UTF-8 line per event to LOGFILE:
 //   "cwd FOLDER"  at start, the current folder
@@ -8,7 +8,10 @@
 //   "check 0|1"   the check box's state after each click
 //   "go"          the button; the program then ends with exit code 7
 // The controls sit at fixed client coordinates (see the layout constants) so a
-// test can click them.
+// test can click them. With --exit-1-once it ends at once with exit code 1, without
+// a word or a window, when MARKER does not exist yet (and creates it), the way Wine
+// fails a start under load; --exit-1-once-saying writes a line to stderr first, the
+// way a program reports its own failure.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -82,6 +85,16 @@ std::wstring currentFolder() {
     std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
     folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
     return folder;
+}
+
+// True when this start is to fail: MARKER was missing and is created now.
+bool failsThisStart(const wchar_t* marker) {
+    UniqueFile file(CreateFileW(marker, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        file.release();
+        return false;
+    }
+    return true;
 }
 
 std::wstring environmentVariable(const wchar_t* name) {
@@ -205,9 +218,20 @@ private:
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     int argc = 0;
     std::unique_ptr<LPWSTR, LocalFreer> argv(CommandLineToArgvW(GetCommandLineW(), &argc));
-    if (!argv || argc != 2) {
-        MessageBoxW(nullptr, L"usage: probe.exe LOGFILE", kTitle, MB_OK | MB_ICONERROR);
+    const bool failing = argv && argc == 4 && (lstrcmpW(argv.get()[2], L"--exit-1-once") == 0 ||
+                                               lstrcmpW(argv.get()[2], L"--exit-1-once-saying") == 0);
+    if (!argv || (argc != 2 && !failing)) {
+        MessageBoxW(nullptr, L"usage: probe.exe LOGFILE [--exit-1-once[-saying] MARKER]", kTitle,
+                    MB_OK | MB_ICONERROR);
         return 2;
+    }
+    if (failing && failsThisStart(argv.get()[3])) {
+        if (lstrcmpW(argv.get()[2], L"--exit-1-once-saying") == 0) {
+            static constexpr char kWord[] = "probe: failing this start on purpose\n";
+            DWORD written = 0;
+            WriteFile(GetStdHandle(STD_ERROR_HANDLE), kWord, sizeof kWord - 1, &written, nullptr);
+        }
+        return 1;
     }
     const EventLog log(argv.get()[1]);
     log.append(L"cwd " + currentFolder());
