@@ -6,8 +6,6 @@
 #include "fmx/TButton.h"
 #include "fmx/win32/NativeControl.h"
 
-class TBitmap;
-
 class TImageList;
 
 class TButtonWindow : public TNativeControl {
@@ -26,8 +24,6 @@ private:
     TImageList* Images() const;
     void ShowText();
     void ShowImage();
-    // The picture of the button at its glyph size, or none.
-    TBitmap* Picture() const;
     void ShowDefault();
 
     TButton& FButton;

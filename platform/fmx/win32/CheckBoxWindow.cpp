@@ -6,14 +6,14 @@
 TCheckBoxWindow::TCheckBoxWindow(TCheckBox& checkBox) : TNativeControl(checkBox), FCheckBox(checkBox) {}
 
 HWND TCheckBoxWindow::CreateWindowIn(HWND host, const RECT& bounds) {
-    return MakeWindow(0, WC_BUTTONW, WS_TABSTOP | BS_CHECKBOX, host, bounds, FCheckBox.Text().c_str());
+    return MakeWindow(0, WC_BUTTONW, WS_TABSTOP | BS_CHECKBOX, host, bounds);
 }
 
 HFONT TCheckBoxWindow::Font() const { return Win32Platform().Fonts().FontFor(FCheckBox.TextSettings().Font()); }
 
 void TCheckBoxWindow::ShowState() {
-    // Made with its text (see CreateWindowIn) and unchecked.
-    if (FCheckBox.IsChecked()) ShowChecked();
+    SetWindowTextW(Window(), FCheckBox.Text().c_str());
+    ShowChecked();
 }
 
 void TCheckBoxWindow::ShowChecked() {

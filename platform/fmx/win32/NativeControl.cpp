@@ -96,9 +96,7 @@ void TNativeControl::ApplyBounds() {
 HFONT TNativeControl::Font() const { return Win32Platform().Fonts().DialogFont(); }
 
 void TNativeControl::ApplyFont() {
-    // A window not on screen yet draws with its font once shown: no redraw, which would cost
-    // a call to the Wine server per control while a form is being built.
-    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), IsWindowVisible(Window()));
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
 }
 
 void TNativeControl::Invalidate() const {
