@@ -68,6 +68,14 @@ int TkrEditSeparatedBy::IndexOfItem(const String& value) {
     const int count = GetItemCount();
     if (count <= 0) return -1;
     const std::vector<int>& separators = Separators();
+    // Items of a printable-ASCII row compare as SameStringLocale compares them, without looking
+    // at each item's characters again (a look-up in a long row passes some 3,000 items).
+    if (IsPrintableAscii(value.view()) && IsPrintableAscii(Text().view())) {
+        for (int i = 0; i < count; ++i) {
+            if (ItemOf(separators, i) == value.view()) return i;
+        }
+        return -1;
+    }
     for (int i = 0; i < count; ++i) {
         if (SameStringLocale(ItemOf(separators, i), value.view())) return i;
     }

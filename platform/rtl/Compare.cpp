@@ -13,11 +13,12 @@ int CompareStringLocale(const String& left, const String& right, unsigned flags)
     return result - CSTR_EQUAL;
 }
 
+bool IsPrintableAscii(std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x20 && c < 0x7F; });
+}
+
 bool SameStringLocale(std::wstring_view left, std::wstring_view right) {
-    const auto printableAscii = [](std::wstring_view text) {
-        return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x20 && c < 0x7F; });
-    };
-    if (printableAscii(left) && printableAscii(right)) return left == right;
+    if (IsPrintableAscii(left) && IsPrintableAscii(right)) return left == right;
     return CompareStringLocale(String(left), String(right)) == 0;
 }
 

@@ -12,6 +12,9 @@ int CompareStringLocale(const String& left, const String& right, unsigned flags 
 // are compared directly: the call costs about a microsecond under Wine, and a look-up in a
 // row of 3,000 folders makes 3,000 of them.
 bool SameStringLocale(std::wstring_view left, std::wstring_view right);
+// Whether every character is printable ASCII (U+0020..U+007E): texts that SameStringLocale
+// compares directly.
+bool IsPrintableAscii(std::wstring_view text);
 // The same, ignoring case (NORM_IGNORECASE): the string list's own search.
 int CompareTextLocale(const String& left, const String& right);
 // Ordinal comparison that folds only 'a'..'z' to upper case, code unit by code unit.
