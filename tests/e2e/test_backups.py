@@ -13,6 +13,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
+from test_main_window import open_main_window  # noqa: E402
 
 TITLE = "Corvanta v1.0"
 BOX_TITLE = "kestrune Corvanta"
@@ -49,13 +50,8 @@ class BackupsTest(unittest.TestCase):
             s.reg_add(DELPHI_WIN32, "Search Path", "C:\\Pfad ä\\lib;D:\\x")
             s.reg_add(PACKAGES, "$(BDS)\\bin\\dcl.bpl", "%BDS%\\bin\\dcl.bpl", "REG_EXPAND_SZ")
             s.reg_add(PACKAGES, "", "default")
-            local = s.temp_dir / "local"
-            local.mkdir()
-            s.reg_add(r"HKCU\Volatile Environment", "LOCALAPPDATA", s.windows_path(local))
+            program, _ = open_main_window(s)
             work = s.temp_dir / "work"
-            work.mkdir()
-            program = s.start(e2e.options.exe, cwd=work)
-            s.wait_window(TITLE, 60)
 
             press_and_close_message(s, "alt+b", "backup_paths_message")
             backup = reg_file(work / "Backup.reg")
