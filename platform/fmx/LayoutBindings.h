@@ -32,11 +32,6 @@ public:
     // What a handler's declaration leaves in the class: nothing but the fact that it ran.
     struct TMark {};
 
-    template <class T>
-    void BindField(const String& name, T*& field) {
-        field = nullptr;
-        BindFieldAt(name, &field);
-    }
     // The field at `slot`, which the caller initialises itself (FMX_FIELD does, to none).
     template <class T>
     void BindFieldAt(const String& name, T** slot) {

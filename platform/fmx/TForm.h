@@ -158,11 +158,7 @@ protected:
         BindHandler(name, method);
         return {};
     }
-    // The same by name, for a binding that is not a declaration of the class.
-    template <class T>
-    void BindField(const String& name, T*& field) {
-        FBindings.BindField(name, field);
-    }
+    // A handler by name, for a binding that is not a declaration of the class.
     template <class F, class... Args>
     void BindHandler(const String& name, void (F::*method)(Args...)) {
         static_assert(std::is_base_of_v<TForm, F>, "a form's handler is a method of the form");
