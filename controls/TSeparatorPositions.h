@@ -5,6 +5,7 @@
 // or the separator differs; each distinct character is compared with the separator only once,
 // so a row of 100,000 characters costs a handful of locale comparisons, not 100,000; a text
 // that continues the one before (an item added at the end) is looked at only where it is new.
+// Whether the text is all printable ASCII is kept the same way, for the look-ups of items.
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,8 @@ class TSeparatorPositions {
 public:
     // The 1-based positions of the separators in the text, in increasing order.
     const std::vector<int>& Of(const String& text, const String& separator);
+    // Whether the text of the last Of holds printable ASCII characters only.
+    bool PrintableAscii() const { return FPrintableAscii; }
 
 private:
     bool IsSeparator(wchar_t character);
@@ -22,6 +25,7 @@ private:
     String FText;
     String FSeparator;
     std::vector<int> FPositions;
+    bool FPrintableAscii = true;
     // Per character: whether it compares equal to FSeparator.
     std::unordered_map<wchar_t, bool> FVerdicts;
 };

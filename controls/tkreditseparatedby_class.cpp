@@ -43,8 +43,9 @@ int TkrEditSeparatedBy::AssignText(const String& value) {
 
 int TkrEditSeparatedBy::CountSeparators() { return static_cast<int>(Separators().size()); }
 
-int TkrEditSeparatedBy::CountItems() {
-    const int separators = CountSeparators();
+int TkrEditSeparatedBy::CountItems() { return ItemCountFor(CountSeparators()); }
+
+int TkrEditSeparatedBy::ItemCountFor(int separators) const {
     const String& text = Text();
     if (separators != 0) return separators + (String(text.CharAt(text.Length())) == FSeparatedBy ? 0 : 1);
     return text.IsEmpty() ? 0 : 1;
@@ -53,9 +54,13 @@ int TkrEditSeparatedBy::CountItems() {
 int TkrEditSeparatedBy::AddItem(const String& value) {
     if (Text().IsEmpty()) {
         SetText(value);
-    } else {
-        SetText(Text() + FSeparatedBy + value);
+        return 0;
     }
+    // Made in one piece: a row runs to 100,000 characters and grows by one item at a time.
+    std::wstring text;
+    text.reserve(static_cast<size_t>(Text().Length() + FSeparatedBy.Length() + value.Length()));
+    text.append(Text().view()).append(FSeparatedBy.view()).append(value.view());
+    SetText(String(std::move(text)));
     return 0;
 }
 
@@ -70,7 +75,7 @@ int TkrEditSeparatedBy::IndexOfItem(const String& value) {
     const std::vector<int>& separators = Separators();
     // Items of a printable-ASCII row compare as SameStringLocale compares them, without looking
     // at each item's characters again (a look-up in a long row passes some 3,000 items).
-    if (IsPrintableAscii(value.view()) && IsPrintableAscii(Text().view())) {
+    if (IsPrintableAscii(value.view()) && FPositions.PrintableAscii()) {
         for (int i = 0; i < count; ++i) {
             if (ItemOf(separators, i) == value.view()) return i;
         }
@@ -159,5 +164,5 @@ const std::vector<int>& TkrEditSeparatedBy::Separators() { return FPositions.Of(
 
 void TkrEditSeparatedBy::Recount() {
     FSeparatorCount = CountSeparators();
-    FItemCount = CountItems();
+    FItemCount = ItemCountFor(FSeparatorCount);
 }

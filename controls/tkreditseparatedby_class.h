@@ -83,9 +83,11 @@ protected:
 private:
     // The separator positions of the current text.
     const std::vector<int>& Separators();
-    // Item n (n >= 0) of a non-empty text with these separator positions.
-    // Item n of the text (a view into it, valid until the text changes).
+    // Item n of the text with these separator positions (a view into it, valid until the
+    // text changes).
     std::wstring_view ItemOf(const std::vector<int>& separators, int n) const;
+    // CountItems for a text with this many separators.
+    int ItemCountFor(int separators) const;
     void Recount();
 
     void* FUserData = nullptr;

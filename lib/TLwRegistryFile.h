@@ -27,7 +27,7 @@ public:
     // Writes one REG_SZ value, creating the key (and any missing keys above it) when it is
     // missing. 0 written, -1 when the key can be neither opened nor created. A write that the
     // registry refuses raises the registry's error; the key is closed on that path too.
-    int WriteStringValue(String keyPath, String valueName, String valueText);
+    int WriteStringValue(const String& keyPath, const String& valueName, const String& valueText);
 
     // The ".reg" exporters (TLwRegistryFileExport.cpp). Both write a UTF-16LE file that the
     // registry editor imports (RegExportLines.h): the header line, then per entry whose key

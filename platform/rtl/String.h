@@ -2,6 +2,7 @@
 // The one text type: UTF-16 (wchar_t on Windows), a value type.
 // Positions that the system counts from 1 (SubString, Pos, CharAt) are 1-based here too.
 #include <compare>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -38,8 +39,17 @@ public:
     friend String operator+(const wchar_t* left, const String& right) { return String(left) += right; }
     friend String operator+(String left, wchar_t right) { left += right; return left; }
 
-    // Ordinal (code unit) comparisons.
-    friend bool operator==(const String&, const String&) = default;
+    // Ordinal (code unit) comparisons. Equality compares the bytes: the run-time's memcmp takes
+    // many at a time, its wmemcmp one code unit at a time (rows run to 100,000 characters).
+    friend bool operator==(const String& left, const String& right) {
+        return left.FText.size() == right.FText.size() &&
+               std::memcmp(left.FText.data(), right.FText.data(), left.FText.size() * sizeof(wchar_t)) == 0;
+    }
+    // Whether the text begins with `prefix` (ordinal).
+    bool StartsWith(const String& prefix) const {
+        return prefix.FText.size() <= FText.size() &&
+               std::memcmp(FText.data(), prefix.FText.data(), prefix.FText.size() * sizeof(wchar_t)) == 0;
+    }
     friend std::strong_ordering operator<=>(const String& left, const String& right) {
         return left.FText <=> right.FText;
     }

@@ -153,6 +153,23 @@ TEST(TkrEditSeparatedBy, IndexOfItemIsCaseSensitive) {
     EXPECT_EQ(edit.IndexOfItem(L"D:"), -1);
 }
 
+TEST(TkrEditSeparatedBy, ARowThatGainsCharactersBeyondAsciiIsSearchedAsTheLocaleComparesIt) {
+    // The locale comparison ignores a soft hyphen and takes the ligature for its letters: once
+    // an appended item brings such characters, a plain ASCII search must find them too.
+    TkrEditSeparatedBy edit(nullptr);
+    edit.SetText(L"x;y");
+    EXPECT_EQ(edit.IndexOfItem(L"ab"), -1);
+    edit.AddItem(L"a\u00ADb");
+    EXPECT_EQ(edit.IndexOfItem(L"ab"), 2);
+    edit.AddItem(L"\u00E6");
+    EXPECT_EQ(edit.IndexOfItem(L"ae"), 3);
+    // A new text that is ASCII again is searched ordinally, and still as the locale compares.
+    edit.SetText(L"x;ab");
+    EXPECT_EQ(edit.IndexOfItem(L"ab"), 1);
+    EXPECT_EQ(edit.IndexOfItem(L"a\u00ADb"), 1);
+    EXPECT_EQ(edit.IndexOfItem(L"aB"), -1);
+}
+
 TEST(TkrEditSeparatedBy, AddItemAppendsAndTheOwnersOnChangeRunsOncePerAppend) {
     TkrEditSeparatedBy edit(nullptr);
     std::vector<String> seen;

@@ -34,6 +34,23 @@ TEST(String, ReplaceReplacesEveryOccurrenceOrdinally) {
     }
 }
 
+TEST(String, EqualityAndStartsWithCompareEveryCodeUnit) {
+    // Texts that differ in the last unit, in length, in a unit past 0xFF or after a NUL.
+    struct Case { std::wstring_view text, other; bool equal, starts; } cases[] = {
+        {L"", L"", true, true},           {L"abc", L"abc", true, true},     {L"abc", L"ab", false, true},
+        {L"ab", L"abc", false, false},    {L"abc", L"abd", false, false},   {L"\u0161x", L"\u0160x", false, false},
+        {{L"a\0b", 3}, {L"a\0c", 3}, false, false}, {L"abc", L"", false, true},
+    };
+    for (const Case& c : cases) {
+        const String text(c.text), other(c.other);
+        EXPECT_EQ(text == other, c.equal) << text << " / " << other;
+        EXPECT_EQ(text.StartsWith(other), c.starts) << text << " / " << other;
+    }
+    const String longRow(std::wstring(100000, L'x') + L"y"), sameStart(std::wstring(100000, L'x') + L"z");
+    EXPECT_FALSE(longRow == sameStart);
+    EXPECT_TRUE(longRow.StartsWith(String(std::wstring(100000, L'x'))));
+}
+
 TEST(String, Utf8RoundTrip) {
     const String text(L"C:\\L\u00efb \u20ac");
     EXPECT_EQ(String::FromUtf8(text.ToUtf8()), text);

@@ -53,7 +53,10 @@ void PresentObject(TFmxObject& object, HWND host) {
 }
 
 void PresentChildren(TFmxObject& parent, HWND host) {
-    for (int i = 0; i < parent.ChildrenCount(); ++i) PresentObject(*parent.Children(i), host);
+    // The system puts each new child window below its siblings, and a later child stands above
+    // an earlier one: made last to first, the windows stand as RestackChildren wants them
+    // without moving each one again (every move is a call to the Wine server).
+    for (int i = parent.ChildrenCount() - 1; i >= 0; --i) PresentObject(*parent.Children(i), host);
 }
 
 void ReleasePresentations(TFmxObject& object) {
@@ -66,8 +69,8 @@ void RestackChildren(TFmxObject& parent) {
     for (int i = 0; i < parent.ChildrenCount(); ++i) {
         if (TNativeControl* child = TNativeControl::Of(*parent.Children(i))) windows.push_back(child->Window());
     }
-    // Each window above the one before it; most often they stand so already (each window is
-    // made on top of those made before it), and every move is a call to the Wine server.
+    // Each window above the one before it; most often they stand so already (PresentChildren
+    // makes them so), and every move is a call to the Wine server.
     bool stacked = true;
     for (size_t i = 1; i < windows.size() && stacked; ++i) stacked = GetWindow(windows[i], GW_HWNDNEXT) == windows[i - 1];
     if (stacked) return;

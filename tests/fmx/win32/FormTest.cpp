@@ -54,6 +54,49 @@ TEST_F(NativeTest, ControlsSitWhereTheModelSaysAndFollowIt) {
     EXPECT_FALSE(IsWindow(laterWindow));
 }
 
+namespace {
+// Z-order moves of child windows (WM_WINDOWPOSCHANGING without SWP_NOZORDER) on this thread.
+int ChildRestacks = 0;
+LRESULT CALLBACK CountChildRestacks(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGING &&
+        (GetWindowLongW(message->hwnd, GWL_STYLE) & WS_CHILD) &&
+        !(reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_NOZORDER)) {
+        ++ChildRestacks;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The native children of a window, topmost first.
+std::vector<HWND> ChildrenTopFirst(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
+    return children;
+}
+}  // namespace
+
+TEST_F(NativeTest, LaterChildrenStandAboveEarlierOnesAsTheyAreMade) {
+    auto* first = Add<TButton>(10, 10, 80, 22);
+    auto* panel = Add<TPanel>(20, 20, 200, 100);
+    auto* inner1 = Add<TLabel>(5, 5, 80, 17, panel);
+    auto* inner2 = Add<TButton>(5, 5, 80, 22, panel);
+    auto* last = Add<TEdit>(30, 30, 100, 22);
+    using THookHandle = TUniqueHandle<HHOOK, &UnhookWindowsHookEx>;
+    ChildRestacks = 0;
+    {
+        const THookHandle hook(SetWindowsHookExW(WH_CALLWNDPROC, &CountChildRestacks, nullptr, GetCurrentThreadId()));
+        ASSERT_TRUE(hook);
+        Form->Show();
+    }
+    EXPECT_EQ(ChildrenTopFirst(Native(*Form)), (std::vector<HWND>{Native(*last), Native(*panel), Native(*first)}));
+    EXPECT_EQ(ChildrenTopFirst(Native(*panel)), (std::vector<HWND>{Native(*inner2), Native(*inner1)}));
+    // Made in the order they stand: no window was moved in the stack.
+    EXPECT_EQ(ChildRestacks, 0);
+    // One added while the form is shown goes on top.
+    auto* added = Add<TButton>(40, 40, 80, 22);
+    EXPECT_EQ(ChildrenTopFirst(Native(*Form)).front(), Native(*added));
+}
+
 TEST_F(NativeTest, AutoSizedLabelsFitTheirText) {
     auto* label = Add<TLabel>(10, 10, 10, 10);
     label->SetAutoSize(true);
