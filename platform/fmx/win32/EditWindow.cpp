@@ -53,6 +53,8 @@ bool LeavesTextAlone(UINT message) {
         case WM_ENABLE:
         case WM_SETREDRAW:
         case WM_GETFONT:
+        case EM_SETREADONLY:
+        case EM_SETCUEBANNER:
         case WM_GETDLGCODE:
         case WM_STYLECHANGING:
         case WM_STYLECHANGED:
@@ -113,7 +115,13 @@ void TEditWindow::ShowText() {
     const std::wstring native = WindowText(Window()).str();
     if (native == text) return;
     const bool laidOutAlready = FLayout != TLayout::Unknown && FLayoutLength == static_cast<int>(native.size());
-    if (laidOutAlready && FLayout == TLayout::Unplaced && GetFocus() != Window() && text.starts_with(native)) {
+    // A first text longer than the row can show: the control would lay all of it out only to
+    // show its start (under Wine it cannot lay such a text out at all, at some 0.5 ms per 1,000
+    // characters), so the window draws the start until the control needs the text.
+    const RECT format = FormatRect(Window());
+    const bool firstLongText = native.empty() && static_cast<int>(text.size()) > ShownLimit(format.right - format.left);
+    const bool unplaced = laidOutAlready && FLayout == TLayout::Unplaced;
+    if ((unplaced || firstLongText) && GetFocus() != Window() && text.starts_with(native)) {
         FNativeBehind = true;
         FNativeText = native;
         FFirstShown = 0;
