@@ -11,15 +11,17 @@
 TButtonWindow::TButtonWindow(TButton& button) : TNativeControl(button), FButton(button) {}
 
 HWND TButtonWindow::CreateWindowIn(HWND host, const RECT& bounds) {
-    return MakeWindow(0, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, host, bounds);
+    // Made with its text and kind: each later change is another round trip to the Wine server.
+    const DWORD kind = FButton.Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    return MakeWindow(0, WC_BUTTONW, WS_TABSTOP | kind, host, bounds, FButton.Text().c_str());
 }
 
 HFONT TButtonWindow::Font() const { return Win32Platform().Fonts().FontFor(FButton.TextSettings().Font()); }
 
 void TButtonWindow::ShowState() {
-    ShowText();
-    ShowImage();
-    ShowDefault();
+    // A new button has no picture: it needs a list only when it shows one.
+    FImage.reset();
+    if (Picture()) ShowImage();
 }
 
 void TButtonWindow::ShowText() { SetWindowTextW(Window(), FButton.Text().c_str()); }
@@ -38,12 +40,14 @@ TImageList* TButtonWindow::Images() const {
     return nullptr;
 }
 
-void TButtonWindow::ShowImage() {
+TBitmap* TButtonWindow::Picture() const {
     TImageList* images = Images();
-    const int size = Dpi::ToPixels(GlyphSize);
-    TBitmap* picture = images && FButton.ImageIndex() >= 0
-                           ? images->Bitmap({static_cast<float>(size), static_cast<float>(size)}, FButton.ImageIndex())
-                           : nullptr;
+    const auto size = static_cast<float>(Dpi::ToPixels(GlyphSize));
+    return images && FButton.ImageIndex() >= 0 ? images->Bitmap({size, size}, FButton.ImageIndex()) : nullptr;
+}
+
+void TButtonWindow::ShowImage() {
+    TBitmap* picture = Picture();
     TImageListHandle list;
     if (picture) {
         const TBitmapHandle dib = CreateDibBitmap(*picture);

@@ -6,6 +6,8 @@
 #include "fmx/TButton.h"
 #include "fmx/win32/NativeControl.h"
 
+class TBitmap;
+
 class TImageList;
 
 class TButtonWindow : public TNativeControl {
@@ -24,6 +26,8 @@ private:
     TImageList* Images() const;
     void ShowText();
     void ShowImage();
+    // The picture of the button at its glyph size, or none.
+    TBitmap* Picture() const;
     void ShowDefault();
 
     TButton& FButton;

@@ -6,14 +6,14 @@
 TCheckBoxWindow::TCheckBoxWindow(TCheckBox& checkBox) : TNativeControl(checkBox), FCheckBox(checkBox) {}
 
 HWND TCheckBoxWindow::CreateWindowIn(HWND host, const RECT& bounds) {
-    return MakeWindow(0, WC_BUTTONW, WS_TABSTOP | BS_CHECKBOX, host, bounds);
+    return MakeWindow(0, WC_BUTTONW, WS_TABSTOP | BS_CHECKBOX, host, bounds, FCheckBox.Text().c_str());
 }
 
 HFONT TCheckBoxWindow::Font() const { return Win32Platform().Fonts().FontFor(FCheckBox.TextSettings().Font()); }
 
 void TCheckBoxWindow::ShowState() {
-    SetWindowTextW(Window(), FCheckBox.Text().c_str());
-    ShowChecked();
+    // Made with its text (see CreateWindowIn) and unchecked.
+    if (FCheckBox.IsChecked()) ShowChecked();
 }
 
 void TCheckBoxWindow::ShowChecked() {

@@ -144,7 +144,9 @@ void TEditWindow::CatchUpNativeText() {
 std::wstring TEditWindow::ShownText() const { return FNativeBehind ? FEdit.Text().str() : WindowText(Window()).str(); }
 
 void TEditWindow::ShowOptions() {
-    SendMessageW(Window(), EM_SETREADONLY, FEdit.ReadOnly(), 0);
+    // Setting the style is a call to the Wine server: only when it changes.
+    const bool readOnly = (GetWindowLongPtrW(Window(), GWL_STYLE) & ES_READONLY) != 0;
+    if (readOnly != FEdit.ReadOnly()) SendMessageW(Window(), EM_SETREADONLY, FEdit.ReadOnly(), 0);
     SendMessageW(Window(), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(FEdit.TextPrompt().c_str()));
 }
 

@@ -96,7 +96,9 @@ void TNativeControl::ApplyBounds() {
 HFONT TNativeControl::Font() const { return Win32Platform().Fonts().DialogFont(); }
 
 void TNativeControl::ApplyFont() {
-    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+    // A window not on screen yet draws with its font once shown: no redraw, which would cost
+    // a call to the Wine server per control while a form is being built.
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), IsWindowVisible(Window()));
 }
 
 void TNativeControl::Invalidate() const {
