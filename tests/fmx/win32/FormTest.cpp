@@ -97,6 +97,51 @@ TEST_F(NativeTest, LaterChildrenStandAboveEarlierOnesAsTheyAreMade) {
     EXPECT_EQ(ChildrenTopFirst(Native(*Form)).front(), Native(*added));
 }
 
+namespace {
+// The windows that were given a text (WM_SETTEXT) on this thread.
+std::vector<HWND> TextsGiven;
+LRESULT CALLBACK RecordTextsGiven(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_SETTEXT) TextsGiven.push_back(message->hwnd);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(NativeTest, ButtonsAndCheckBoxesAreMadeWithTheirTextAndState) {
+    auto* plain = Add<TButton>(10, 10, 80, 22);
+    plain->SetText(L"&Plain");
+    auto* preferred = Add<TButton>(10, 40, 80, 22);
+    preferred->SetText(L"&Default");
+    preferred->SetDefault(true);
+    auto* ticked = Add<TCheckBox>(10, 70, 80, 22);
+    ticked->SetText(L"&Ticked");
+    ticked->SetIsChecked(true);
+    auto* clear = Add<TCheckBox>(10, 100, 80, 22);
+    TextsGiven.clear();
+    {
+        using THookHandle = TUniqueHandle<HHOOK, &UnhookWindowsHookEx>;
+        const THookHandle hook(SetWindowsHookExW(WH_CALLWNDPROC, &RecordTextsGiven, nullptr, GetCurrentThreadId()));
+        ASSERT_TRUE(hook);
+        Form->Show();
+    }
+    for (TControl* control : std::initializer_list<TControl*>{plain, preferred, ticked, clear}) {
+        EXPECT_EQ(std::find(TextsGiven.begin(), TextsGiven.end(), Native(*control)), TextsGiven.end());
+    }
+    EXPECT_EQ(TextOf(Native(*plain)), L"&Plain");
+    EXPECT_EQ(TextOf(Native(*ticked)), L"&Ticked");
+    EXPECT_EQ(GetWindowLongW(Native(*plain), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+    EXPECT_EQ(GetWindowLongW(Native(*preferred), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(SendMessageW(Native(*ticked), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(Native(*clear), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    // Later changes still reach them.
+    plain->SetText(L"&Renamed");
+    ticked->SetIsChecked(false);
+    preferred->SetDefault(false);
+    EXPECT_EQ(TextOf(Native(*plain)), L"&Renamed");
+    EXPECT_EQ(SendMessageW(Native(*ticked), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(GetWindowLongW(Native(*preferred), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+}
+
 TEST_F(NativeTest, AutoSizedLabelsFitTheirText) {
     auto* label = Add<TLabel>(10, 10, 10, 10);
     label->SetAutoSize(true);
