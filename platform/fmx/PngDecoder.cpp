@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr std::uint32_t MaxChunkLength = 0x7FFFFFFF;
 
 std::uint32_t BigEndian32(const std::uint8_t* bytes) {
@@ -219,10 +218,14 @@ bool ToBitmap(const THeader& header, const std::vector<std::uint8_t>& rows, cons
 
 }  // namespace
 
+bool HasPngSignature(const std::vector<std::uint8_t>& data) {
+    static constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    return data.size() >= sizeof(Signature) && std::equal(std::begin(Signature), std::end(Signature), data.begin());
+}
+
 TPngDecoding DecodeCommonPng(const std::vector<std::uint8_t>& data, TBitmap& bitmap) {
-    if (data.size() < sizeof(Signature) || !std::equal(std::begin(Signature), std::end(Signature), data.begin()))
-        return TPngDecoding::Refused;
-    std::size_t at = sizeof(Signature);
+    if (!HasPngSignature(data)) return TPngDecoding::Refused;
+    std::size_t at = 8;  // past the signature
     TChunk chunk;
     if (!ReadChunk(data, at, chunk)) return TPngDecoding::Refused;
     THeader header;

@@ -20,5 +20,8 @@ enum class TPngDecoding {
 // The largest picture decoded, in pixels on each side.
 inline constexpr std::uint32_t PngMaxSide = 4096;
 
+// The data begin with the PNG signature.
+bool HasPngSignature(const std::vector<std::uint8_t>& data);
+
 // Decodes to straight-alpha 0xAARRGGBB pixels; the bitmap is changed only when Decoded.
 TPngDecoding DecodeCommonPng(const std::vector<std::uint8_t>& data, TBitmap& bitmap);
