@@ -2,15 +2,22 @@
 
 #include <wincodec.h>
 
+#include "fmx/PngDecoder.h"
 #include "fmx/TBitmap.h"
 #include "fmx/win32/Handles.h"
 #include "fmx/win32/Win32Api.h"
 
 bool TPngCodecService::DecodePng(const std::vector<std::uint8_t>& data, TBitmap& bitmap) {
-    static constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (data.size() < sizeof(Signature) || !std::equal(std::begin(Signature), std::end(Signature), data.begin())) {
-        return false;
+    switch (DecodeCommonPng(data, bitmap)) {
+        case TPngDecoding::Decoded: return true;
+        case TPngDecoding::Refused: return false;
+        case TPngDecoding::NotHandled: break;
     }
+    return DecodePngWithWic(data, bitmap);
+}
+
+bool TPngCodecService::DecodePngWithWic(const std::vector<std::uint8_t>& data, TBitmap& bitmap) {
+    if (!HasPngSignature(data)) return false;
     TComPtr<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                 factory.put_void()))) {
