@@ -46,16 +46,14 @@ void PresentObject(TFmxObject& object, HWND host) {
     TNativeControl& native = *presentation;
     control->SetPresentation(std::move(presentation));
     native.Create(host);
-    if (native.HostsChildren()) {
-        PresentChildren(*control, native.Window());
-        RestackChildren(*control);
-    }
+    // A new window: its children stand as PresentChildren makes them.
+    if (native.HostsChildren()) PresentChildren(*control, native.Window());
 }
 
 void PresentChildren(TFmxObject& parent, HWND host) {
     // The system puts each new child window below its siblings, and a later child stands above
-    // an earlier one: made last to first, the windows stand as RestackChildren wants them
-    // without moving each one again (every move is a call to the Wine server).
+    // an earlier one: made last to first into a new window, the windows stand as RestackChildren
+    // wants them, without a move or a look at the stack (each is a call to the Wine server).
     for (int i = parent.ChildrenCount() - 1; i >= 0; --i) PresentObject(*parent.Children(i), host);
 }
 

@@ -12,6 +12,7 @@ TFontCache::TFontCache() {
         GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(FDialogLogFont), &FDialogLogFont);
     }
     FDialog.reset(CheckWin32(CreateFontIndirectW(&FDialogLogFont), L"CreateFontIndirectW", FDialogLogFont.lfFaceName));
+    FMeasuring.reset(CheckWin32(CreateCompatibleDC(nullptr), L"CreateCompatibleDC", L"text measuring"));
 }
 
 HFONT TFontCache::FontFor(const TFont& font) {

@@ -81,7 +81,6 @@ TFormWindow::TFormWindow(TForm& form) : FForm(form) {
     ShowMenu();
     ApplyClientSize();
     PresentChildren(form, Window());
-    RestackChildren(form);
     Place();
     destroy.release();
 }

@@ -42,11 +42,11 @@ UINT TTextWindow::DrawFlags() const {
 
 void TTextWindow::FitToText() {
     if (!AutoSize()) return;
-    TWindowDC dc(Window());
-    TSelection font(dc.get(), Font());
+    const HDC dc = Win32Platform().Fonts().MeasuringDC();
+    TSelection font(dc, Font());
     RECT area{0, 0, Dpi::ToPixels(Control().Width()), 0};
     const String& text = Text();
-    DrawTextW(dc.get(), text.IsEmpty() ? L" " : text.c_str(), -1, &area, (DrawFlags() & ~DT_END_ELLIPSIS & ~DT_WORD_ELLIPSIS) | DT_CALCRECT);
+    DrawTextW(dc, text.IsEmpty() ? L" " : text.c_str(), -1, &area, (DrawFlags() & ~DT_END_ELLIPSIS & ~DT_WORD_ELLIPSIS) | DT_CALCRECT);
     // Wrapped text keeps its width and takes the height it needs; other text takes both.
     if (!FSettings.WordWrap()) Control().SetWidth(std::ceil(Dpi::ToLogical(area.right - area.left)));
     Control().SetHeight(std::ceil(Dpi::ToLogical(area.bottom - area.top)));

@@ -100,10 +100,10 @@ void TWin32DisplayService::FrameExtent(const TForm& form, float& width, float& h
 }
 
 TSizeF TWin32DisplayService::TextExtent(const String& text, const TFont& font, float maxWidth) {
-    TWindowDC dc(nullptr);
-    TSelection selected(dc.get(), Win32Platform().Fonts().FontFor(font));
+    const HDC dc = Win32Platform().Fonts().MeasuringDC();
+    TSelection selected(dc, Win32Platform().Fonts().FontFor(font));
     RECT area{0, 0, Dpi::ToPixels(maxWidth), 0};
-    DrawTextW(dc.get(), text.IsEmpty() ? L" " : text.c_str(), -1, &area, TTextWindow::WrappedTextFlags | DT_CALCRECT);
+    DrawTextW(dc, text.IsEmpty() ? L" " : text.c_str(), -1, &area, TTextWindow::WrappedTextFlags | DT_CALCRECT);
     return {Dpi::ToLogical(area.right - area.left), Dpi::ToLogical(area.bottom - area.top)};
 }
 

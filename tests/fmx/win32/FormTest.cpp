@@ -2,6 +2,8 @@
 // activation, the modal loop with its owner disabled, the main menu.
 #include "NativeFixture.h"
 
+#include "fmx/win32/PlatformState.h"
+
 TEST_F(NativeTest, ClientSizeCaptionAndSingleBorder) {
     Form->SetClientWidth(820);
     Form->SetClientHeight(635);
@@ -150,6 +152,16 @@ TEST_F(NativeTest, AutoSizedLabelsFitTheirText) {
     Form->Show();
     EXPECT_GT(label->Width(), 100);
     EXPECT_LT(label->Height(), 30);
+    // The size is the one the label's own window measures for its text.
+    const HWND window = Native(*label);
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, Win32Platform().Fonts().FontFor(label->TextSettings().Font()));
+    RECT measured{0, 0, 10, 0};
+    DrawTextW(dc, L"A rather long label text", -1, &measured, DT_NOPREFIX | DT_SINGLELINE | DT_CALCRECT);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    EXPECT_EQ(label->Width(), static_cast<float>(measured.right));
+    EXPECT_EQ(label->Height(), static_cast<float>(measured.bottom));
     const float oneLine = label->Height();
     // Wrapped words keep the width and take more lines.
     label->TextSettings().SetWordWrap(true);
