@@ -57,18 +57,6 @@ TEST_F(NativeTest, ControlsSitWhereTheModelSaysAndFollowIt) {
 }
 
 namespace {
-// Z-order moves of child windows (WM_WINDOWPOSCHANGING without SWP_NOZORDER) on this thread.
-int ChildRestacks = 0;
-LRESULT CALLBACK CountChildRestacks(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGING &&
-        (GetWindowLongW(message->hwnd, GWL_STYLE) & WS_CHILD) &&
-        !(reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_NOZORDER)) {
-        ++ChildRestacks;
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 // The native children of a window, topmost first.
 std::vector<HWND> ChildrenTopFirst(HWND parent) {
     std::vector<HWND> children;
@@ -83,31 +71,21 @@ TEST_F(NativeTest, LaterChildrenStandAboveEarlierOnesAsTheyAreMade) {
     auto* inner1 = Add<TLabel>(5, 5, 80, 17, panel);
     auto* inner2 = Add<TButton>(5, 5, 80, 22, panel);
     auto* last = Add<TEdit>(30, 30, 100, 22);
-    using THookHandle = TUniqueHandle<HHOOK, &UnhookWindowsHookEx>;
-    ChildRestacks = 0;
-    {
-        const THookHandle hook(SetWindowsHookExW(WH_CALLWNDPROC, &CountChildRestacks, nullptr, GetCurrentThreadId()));
-        ASSERT_TRUE(hook);
-        Form->Show();
-    }
+    // Z-order moves of child windows.
+    const TSentMessages restacks(WM_WINDOWPOSCHANGING, [](const CWPSTRUCT& sent) {
+        return (GetWindowLongW(sent.hwnd, GWL_STYLE) & WS_CHILD) &&
+               !(reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_NOZORDER);
+    });
+    ASSERT_TRUE(restacks.Hooked());
+    Form->Show();
     EXPECT_EQ(ChildrenTopFirst(Native(*Form)), (std::vector<HWND>{Native(*last), Native(*panel), Native(*first)}));
     EXPECT_EQ(ChildrenTopFirst(Native(*panel)), (std::vector<HWND>{Native(*inner2), Native(*inner1)}));
     // Made in the order they stand: no window was moved in the stack.
-    EXPECT_EQ(ChildRestacks, 0);
+    EXPECT_TRUE(restacks.Windows().empty());
     // One added while the form is shown goes on top.
     auto* added = Add<TButton>(40, 40, 80, 22);
     EXPECT_EQ(ChildrenTopFirst(Native(*Form)).front(), Native(*added));
 }
-
-namespace {
-// The windows that were given a text (WM_SETTEXT) on this thread.
-std::vector<HWND> TextsGiven;
-LRESULT CALLBACK RecordTextsGiven(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && message->message == WM_SETTEXT) TextsGiven.push_back(message->hwnd);
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-}  // namespace
 
 TEST_F(NativeTest, ButtonsAndCheckBoxesAreMadeWithTheirTextAndState) {
     auto* plain = Add<TButton>(10, 10, 80, 22);
@@ -119,15 +97,13 @@ TEST_F(NativeTest, ButtonsAndCheckBoxesAreMadeWithTheirTextAndState) {
     ticked->SetText(L"&Ticked");
     ticked->SetIsChecked(true);
     auto* clear = Add<TCheckBox>(10, 100, 80, 22);
-    TextsGiven.clear();
     {
-        using THookHandle = TUniqueHandle<HHOOK, &UnhookWindowsHookEx>;
-        const THookHandle hook(SetWindowsHookExW(WH_CALLWNDPROC, &RecordTextsGiven, nullptr, GetCurrentThreadId()));
-        ASSERT_TRUE(hook);
+        const TSentMessages texts(WM_SETTEXT);
+        ASSERT_TRUE(texts.Hooked());
         Form->Show();
-    }
-    for (TControl* control : std::initializer_list<TControl*>{plain, preferred, ticked, clear}) {
-        EXPECT_EQ(std::find(TextsGiven.begin(), TextsGiven.end(), Native(*control)), TextsGiven.end());
+        for (TControl* control : std::initializer_list<TControl*>{plain, preferred, ticked, clear}) {
+            EXPECT_FALSE(texts.Reached(Native(*control)));
+        }
     }
     EXPECT_EQ(TextOf(Native(*plain)), L"&Plain");
     EXPECT_EQ(TextOf(Native(*ticked)), L"&Ticked");

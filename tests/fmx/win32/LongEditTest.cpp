@@ -136,16 +136,6 @@ TEST_F(LongEditTest, AnUnfocusedRowThatOnlyGrowsGetsItsTextWhenTheControlNeedsIt
     StopCountingTexts(row);
 }
 
-namespace {
-// The windows that were given a text (WM_SETTEXT) on this thread.
-std::vector<HWND> TextsGiven;
-LRESULT CALLBACK RecordTextsGiven(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && message->message == WM_SETTEXT) TextsGiven.push_back(message->hwnd);
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-}  // namespace
-
 TEST_F(NativeTest, ARowMadeWithALongTextGetsItWhenTheControlNeedsIt) {
     const std::wstring text = PathList(100000);
     auto* shortRow = Add<TEdit>(10, 10, 541, 21);
@@ -154,25 +144,23 @@ TEST_F(NativeTest, ARowMadeWithALongTextGetsItWhenTheControlNeedsIt) {
     shortRow->SetText(text.substr(0, 80));
     longRow->SetText(text);
     other->SetFocus();
-    TextsGiven.clear();
     {
-        using THookHandle = TUniqueHandle<HHOOK, &UnhookWindowsHookEx>;
-        const THookHandle hook(SetWindowsHookExW(WH_CALLWNDPROC, &RecordTextsGiven, nullptr, GetCurrentThreadId()));
-        ASSERT_TRUE(hook);
+        const TSentMessages texts(WM_SETTEXT);
+        ASSERT_TRUE(texts.Hooked());
         Form->Show();
         TWin32Platform::ProcessMessages();
         // The short row's text went to its control; the long row's start is drawn by the window,
         // as a short row shows it.
         const HWND row = Native(*longRow);
-        EXPECT_NE(std::find(TextsGiven.begin(), TextsGiven.end(), Native(*shortRow)), TextsGiven.end());
-        EXPECT_EQ(std::find(TextsGiven.begin(), TextsGiven.end(), row), TextsGiven.end());
+        EXPECT_TRUE(texts.Reached(Native(*shortRow)));
+        EXPECT_FALSE(texts.Reached(row));
         const TPicture picture = Picture(row);
         EXPECT_GT(picture.Ink(400, picture.Width), 100);
         EXPECT_EQ(picture.Bounds(), Picture(Native(*shortRow)).Bounds());
         // Whatever reads the text reads all of it.
         EXPECT_EQ(GetWindowTextLengthW(row), 100000);
         EXPECT_EQ(TextOf(row), text);
-        EXPECT_NE(std::find(TextsGiven.begin(), TextsGiven.end(), row), TextsGiven.end());
+        EXPECT_TRUE(texts.Reached(row));
     }
     // A long row that gets the focus first has its text for the keys.
     auto* focusedRow = Add<TEdit>(10, 100, 541, 21);

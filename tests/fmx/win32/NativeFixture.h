@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,44 @@ private:
         form->SetClientHeight(300);
         return form;
     }
+};
+
+// The windows of this thread that are sent a message while the recorder lives (a call-window
+// hook), optionally only those messages that a filter accepts.
+class TSentMessages {
+public:
+    using TFilter = std::function<bool(const CWPSTRUCT&)>;
+    explicit TSentMessages(UINT message, TFilter filter = nullptr) : FMessage(message), FFilter(std::move(filter)) {
+        Current = this;
+        FHook.reset(SetWindowsHookExW(WH_CALLWNDPROC, &Record, nullptr, GetCurrentThreadId()));
+    }
+    ~TSentMessages() {
+        FHook.reset();
+        Current = nullptr;
+    }
+    TSentMessages(const TSentMessages&) = delete;
+    TSentMessages& operator=(const TSentMessages&) = delete;
+
+    bool Hooked() const { return static_cast<bool>(FHook); }
+    const std::vector<HWND>& Windows() const { return FWindows; }
+    bool Reached(HWND window) const { return std::find(FWindows.begin(), FWindows.end(), window) != FWindows.end(); }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && Current && sent->message == Current->FMessage &&
+            (!Current->FFilter || Current->FFilter(*sent))) {
+            Current->FWindows.push_back(sent->hwnd);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    using THookHandle = TUniqueHandle<HHOOK, &UnhookWindowsHookEx>;
+    static inline TSentMessages* Current = nullptr;
+    UINT FMessage;
+    TFilter FFilter;
+    std::vector<HWND> FWindows;
+    THookHandle FHook;
 };
 
 using Lines = std::vector<std::string>;
