@@ -7,7 +7,6 @@
 #include "fmx/win32/NativeControl.h"
 
 class TBitmap;
-
 class TImageList;
 
 class TButtonWindow : public TNativeControl {

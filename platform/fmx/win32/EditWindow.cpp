@@ -115,9 +115,9 @@ void TEditWindow::ShowText() {
     const std::wstring native = WindowText(Window()).str();
     if (native == text) return;
     const bool laidOutAlready = FLayout != TLayout::Unknown && FLayoutLength == static_cast<int>(native.size());
-    // A first text longer than the row can show: the control would lay all of it out only to
-    // show its start (under Wine it cannot lay such a text out at all, at some 0.5 ms per 1,000
-    // characters), so the window draws the start until the control needs the text.
+    // A first text longer than the row can show: the control would lay all of it out (some
+    // 0.5 ms per 1,000 characters, and under Wine it then cannot place it) only to show its
+    // start, so the window draws the start until the control needs the text.
     const RECT format = FormatRect(Window());
     const bool firstLongText = native.empty() && static_cast<int>(text.size()) > ShownLimit(format.right - format.left);
     const bool unplaced = laidOutAlready && FLayout == TLayout::Unplaced;
