@@ -9,10 +9,10 @@ bench_presentation target), not by the tests:
   one warm-up round, all in one Wine prefix;
 - the add command: ten folders typed into "Paths to add:", "&Check all", then "&Add",
   each timed from the button press until the program answers again, on short rows and
-  on nine rows of 100,000 characters.
+  on nine rows of 100,000 characters: the medians of --add-runs sessions.
 
     python3 bench_presentation.py --exe Corvanta.exe --raw bench_rawmain.exe \\
-        --timer e2e_timer.exe --winlist e2e_winlist.exe [--runs 5]
+        --timer e2e_timer.exe --winlist e2e_winlist.exe [--runs 5] [--add-runs 3]
 """
 
 import argparse
@@ -116,6 +116,7 @@ def main() -> None:
     parser.add_argument("--winlist", type=Path, required=True)
     parser.add_argument("--shots", type=Path, default=Path.cwd() / "e2e-shots")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--add-runs", type=int, default=3)
     parser.add_argument("--only", choices=("start", "add"))
     args = parser.parse_args()
     e2e.options.exe, e2e.options.winlist, e2e.options.shots = args.exe, args.winlist, args.shots
@@ -127,8 +128,11 @@ def main() -> None:
         for name, ms in figures.items():
             print(f"start-up  {name:40s} {ms:8.1f} ms  {ms / floor:5.2f}x the raw rendition")
     if args.only in (None, "add"):
-        short = bench.add("short")
-        long = bench.add("long")
+        # Each add needs rows without the folders: one session per measurement, medians.
+        shorts = [bench.add("short") for _ in range(args.add_runs)]
+        longs = [bench.add("long") for _ in range(args.add_runs)]
+        short = tuple(statistics.median(m[i] for m in shorts) for i in (0, 1))
+        long = tuple(statistics.median(m[i] for m in longs) for i in (0, 1))
         for what, index in (("&Check all", 0), ("&Add", 1)):
             print(f"{what:10s} short rows {short[index]:8.1f} ms   100,000-character rows {long[index]:8.1f} ms"
                   f"   {long[index] / short[index]:5.2f}x")
