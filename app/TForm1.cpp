@@ -10,6 +10,7 @@
 #include "rtl/FileSystem.h"
 #include "rtl/IniFiles.h"
 #include "rtl/Registry.h"
+#include "rtl/ScopeExit.h"
 
 FMX_PUBLISHED(TForm1) { return {}; }
 
@@ -94,11 +95,14 @@ stPathBinding& TForm1::BindingOf(const TkrEditSeparatedBy& rowEdit) {
 int TForm1::LoadPathsFromRegistry() {
     TRegistry registry(KEY_READ);
     registry.SetRootKey(HKEY_CURRENT_USER);
+    // Writing a loaded text back would store it as a plain string cut at its first NUL: an
+    // expandable string would change type, and C:\a<NUL>C:\b would become C:\a.
+    FLoadingRows = true;
+    const auto loaded = ScopeExit([this] { FLoadingRows = false; });
     for (int i = 0; i < FRows->Count(); ++i) {
         TkrEditSeparatedBy* edit = RowEdit(i);
         const stPathBinding& binding = BindingOf(*edit);
         if (!registry.OpenKey(binding.KeyPath, false)) continue;
-        // Setting a different text fires the row's change handler, which writes it back.
         if (registry.ValueExists(binding.ValueName)) edit->SetText(registry.ReadString(binding.ValueName));
         registry.CloseKey();
     }
@@ -106,8 +110,9 @@ int TForm1::LoadPathsFromRegistry() {
 }
 
 int TForm1::WritePathToRegistry(TkrEditSeparatedBy* rowEdit) {
-    // A row has its binding from FormCreate on; a change before that has nowhere to go.
-    if (!rowEdit->GetData()) return 0;
+    // A row has its binding from FormCreate on; a change before that has nowhere to go, and
+    // the load's own changes are no changes of the value.
+    if (!rowEdit->GetData() || FLoadingRows) return 0;
     TRegistry registry(KEY_ALL_ACCESS);
     registry.SetRootKey(HKEY_CURRENT_USER);
     auto registryFile = std::make_unique<TLwRegistryFile>(&registry);

@@ -35,8 +35,9 @@ public:
     explicit TForm1(TComponent* owner);
     ~TForm1() override;
 
-    // Reads the nine values into the rows (each non-empty one is written back by its row's
-    // change handler). A value that is not a string raises the registry's error. 0.
+    // Reads the nine values into the rows and writes nothing: the registry keeps each value as
+    // it was, type and bytes, until the user changes its row. A value that is not a string
+    // raises the registry's error. 0.
     int LoadPathsFromRegistry();
     // Writes the row's whole text to its binding's value as a plain string; when the key can be
     // neither opened nor created, says so in a message with the system's reason. 0.
@@ -201,4 +202,6 @@ private:
     String FBackupRegFileName;
     String FRadStudioVersion;
     std::vector<std::unique_ptr<stPathBinding>> FBindings;
+    // While the load sets the rows' texts, their change handlers write nothing.
+    bool FLoadingRows = false;
 };

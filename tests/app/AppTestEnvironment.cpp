@@ -10,6 +10,7 @@
 #include "fmx/TTextControl.h"
 #include "rtl/Environment.h"
 #include "rtl/FileSystem.h"
+#include "rtl/UniqueHandle.h"
 
 const TExpectedRow ExpectedRows[9] = {
     {L"edtDelphiSearchPathWin32", L"cboxDelphiSearchPathWin32", L"Library\\Win32", L"Search Path", L"Win32"},
@@ -100,6 +101,42 @@ bool RegistryKeyExists(const String& key) {
     return registry.KeyExists(key);
 }
 
+TRawValue RawText(unsigned long type, std::wstring_view text) {
+    std::string bytes;
+    for (const wchar_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return TRawValue{type, bytes};
+}
+
+void SeedRawValue(const String& key, const String& name, const TRawValue& value) {
+    TRegistryKey handle;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                              nullptr, handle.put(), nullptr), ERROR_SUCCESS) << key;
+    ASSERT_EQ(RegSetValueExW(handle.get(), name.c_str(), 0, value.Type, reinterpret_cast<const BYTE*>(value.Bytes.data()),
+                             static_cast<DWORD>(value.Bytes.size())), ERROR_SUCCESS) << key << " " << name;
+}
+
+std::optional<TRawValue> RawValue(const String& key, const String& name) {
+    TRegistryKey handle;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_QUERY_VALUE, handle.put()) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    if (RegQueryValueExW(handle.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    if (RegQueryValueExW(handle.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()), &size) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    bytes.resize(size);
+    return TRawValue{type, bytes};
+}
+
 void DeleteIdeKeys() {
     TRegistry registry(KEY_ALL_ACCESS);
     registry.SetRootKey(HKEY_CURRENT_USER);
@@ -111,6 +148,16 @@ std::ostream& operator<<(std::ostream& stream, const TStoredValue& value) {
                        : value.Type == TRegDataType::rdExpandString ? "REG_EXPAND_SZ"
                                                                     : "other";
     return stream << type << " '" << value.Text << "'";
+}
+
+std::ostream& operator<<(std::ostream& stream, const TRawValue& value) {
+    stream << "type " << value.Type << " bytes";
+    const char* const digits = "0123456789abcdef";
+    for (const char byte : value.Bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        stream << ' ' << digits[b >> 4] << digits[b & 0xF];
+    }
+    return stream;
 }
 
 TExitTrap::TExitTrap() {

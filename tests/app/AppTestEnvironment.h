@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "fmx/TForm.h"
@@ -58,9 +60,23 @@ void SeedValue(const String& key, const String& name, const String& text, TRegDa
 void SeedInteger(const String& key, const String& name, int value);
 std::optional<TStoredValue> StoredValue(const String& key, const String& name);
 bool RegistryKeyExists(const String& key);
+
+// A registry value exactly as stored, read and written with the system's own calls
+// (RegSetValueExW, RegQueryValueExW): its type (REG_SZ, ...) and its bytes, NULs included.
+struct TRawValue {
+    unsigned long Type;
+    std::string Bytes;
+    bool operator==(const TRawValue&) const = default;
+};
+// The value of that type whose bytes are the UTF-16 code units of the text, each NUL of the
+// text included and no terminator added.
+TRawValue RawText(unsigned long type, std::wstring_view text);
+void SeedRawValue(const String& key, const String& name, const TRawValue& value);
+std::optional<TRawValue> RawValue(const String& key, const String& name);
 // Removes Software\Embarcadero with everything below it.
 void DeleteIdeKeys();
 std::ostream& operator<<(std::ostream& stream, const TStoredValue& value);
+std::ostream& operator<<(std::ostream& stream, const TRawValue& value);
 
 // The process exit, caught: each ending is recorded and leaves by throwing TProcessEnded.
 struct TProcessEnded {

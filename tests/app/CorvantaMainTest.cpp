@@ -60,8 +60,8 @@ TEST_F(CorvantaMainTest, AValueThatIsNotAStringIsShownAndTheWindowNeverOpens) {
     }
     EXPECT_EQ(std::count(texts.begin(), texts.end(), L"Invalid data type for 'IncludePath'"), 1);
     EXPECT_EQ(Application->MainForm(), nullptr);
-    // The rows before it were written back; those after it were never read.
-    EXPECT_EQ(RowValue(0), (TStoredValue{TRegDataType::rdString, L"a;b"}));
+    // The rows before it were read, those after it never: nothing was written.
+    EXPECT_EQ(RowValue(0), (TStoredValue{TRegDataType::rdExpandString, L"a;b"}));
     EXPECT_EQ(RowValue(6), (TStoredValue{TRegDataType::rdExpandString, L"C:\\after"}));
 }
 

@@ -1,6 +1,11 @@
 // The main window's creation: layout, caption, version INI, row bindings, package keys and
-// the load of the nine values with their write-back.
+// the load of the nine values, which leaves the registry as it was.
 #include "MainWindowTest.h"
+
+#include <windows.h>
+
+#include <string_view>
+
 #include "fmx/TImageList.h"
 
 namespace {
@@ -116,29 +121,53 @@ INSTANTIATE_TEST_SUITE_P(
                     TVersionIniCase{"NotText", NotText, L"37.0", NotText}),
     [](const testing::TestParamInfo<TVersionIniCase>& info) { return info.param.Name; });
 
-TEST_F(MainWindowTest, TheLoadWritesBackExactlyTheNonEmptyValues) {
-    // Stored as expandable strings: a value written back becomes a plain string.
-    SeedRow(0, L"a;b;c", TRegDataType::rdExpandString);
-    SeedRow(1, L"$(BDSLIB)\\win64", TRegDataType::rdExpandString);  // rows 2 and 3
-    SeedValue(IdeKey + L"\\Library\\Win64x", L"Search Path", L"never read", TRegDataType::rdExpandString);
-    SeedRow(3, L"", TRegDataType::rdExpandString);
-    SeedRow(6, L"C:\\lib64", TRegDataType::rdExpandString);
-    // Row 5 (C++ Library Win32) shares the key of row 4 but has no value; C++\Paths\Win64x is missing.
+// Values as the IDE or another tool may store them; a write-back of the shown text would change
+// each one: a plain string cut at its first NUL, always terminated.
+struct TSeededValue {
+    const wchar_t* SubKey;
+    const wchar_t* ValueName;
+    TRawValue Value;
+};
+const TSeededValue SeededValues[] = {
+    {L"C++\\Paths\\Win32", L"IncludePath", RawText(REG_SZ, std::wstring_view(L"C:\\inc;D:\\x y\0", 14))},
+    {L"C++\\Paths\\Win32", L"LibraryPath", RawText(REG_SZ, L"C:\\no terminator")},
+    {L"C++\\Paths\\Win64", L"IncludePath", RawText(REG_EXPAND_SZ, std::wstring_view(L"", 1))},
+    {L"C++\\Paths\\Win64x", L"LibraryPath", RawText(REG_EXPAND_SZ, std::wstring_view(L"$(BDSLIB)\\x;%T%\0", 16))},
+    {L"Library\\Win32", L"Search Path", RawText(REG_EXPAND_SZ, std::wstring_view(L"a;b;c\0", 6))},
+    {L"Library\\Win64", L"Search Path", RawText(REG_SZ, std::wstring_view(L"C:\\a\0C:\\b\0", 10))},
+    {L"Library\\Win64x", L"Search Path", RawText(REG_EXPAND_SZ, std::wstring_view(L"never read\0", 11))},
+};
+
+class UnchangedRowsTest : public MainWindowTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnchangedRowsTest, TheLoadShowsTheValuesAndEndingAtOnceLeavesEveryByte) {
+    for (const TSeededValue& seeded : SeededValues) SeedRawValue(IdeKey + L"\\" + seeded.SubKey, seeded.ValueName, seeded.Value);
 
     CreateForm();
-    EXPECT_EQ(RowTexts(), (std::vector<String>{L"a;b;c", L"$(BDSLIB)\\win64", L"$(BDSLIB)\\win64", L"", L"", L"",
-                                               L"C:\\lib64", L"", L""}));
-    EXPECT_EQ(RowValue(0), (TStoredValue{TRegDataType::rdString, L"a;b;c"}));
-    EXPECT_EQ(RowValue(1), (TStoredValue{TRegDataType::rdString, L"$(BDSLIB)\\win64"}));
-    EXPECT_EQ(StoredValue(IdeKey + L"\\Library\\Win64x", L"Search Path"),
-              (TStoredValue{TRegDataType::rdExpandString, L"never read"}));
-    EXPECT_EQ(RowValue(3), (TStoredValue{TRegDataType::rdExpandString, L""}));
-    EXPECT_EQ(RowValue(4), std::nullopt);
-    EXPECT_EQ(RowValue(5), std::nullopt);
-    EXPECT_EQ(RowValue(6), (TStoredValue{TRegDataType::rdString, L"C:\\lib64"}));
-    EXPECT_FALSE(RegistryKeyExists(IdeKey + L"\\C++\\Paths\\Win64x"));
+    EXPECT_EQ(RowTexts(), (std::vector<String>{L"a;b;c", L"C:\\a", L"C:\\a", L"C:\\inc;D:\\x y", L"C:\\no terminator",
+                                               L"", L"", L"", L"$(BDSLIB)\\x;%T%"}));
     EXPECT_TRUE(Exceptions.Messages().empty());
+    // Ended at once, from a loaded row that has the focus and was not typed in.
+    Form->Show();
+    Row(1).SetFocus();
+    if (std::string_view(GetParam()) == "Exit") {
+        TExitTrap exitTrap;
+        Form->pBtnExit->Click();
+        EXPECT_EQ(exitTrap.ExitCodes(), std::vector<int>{0});
+    } else {
+        Form->Close();
+    }
+
+    for (const TSeededValue& seeded : SeededValues) {
+        SCOPED_TRACE(String(seeded.SubKey) + L"\\" + seeded.ValueName);
+        EXPECT_EQ(RawValue(IdeKey + L"\\" + seeded.SubKey, seeded.ValueName), seeded.Value);
+    }
+    EXPECT_EQ(RawValue(RowKey(6), ExpectedRows[6].ValueName), std::nullopt);
+    EXPECT_EQ(RawValue(RowKey(7), ExpectedRows[7].ValueName), std::nullopt);
 }
+
+INSTANTIATE_TEST_SUITE_P(CloseBoxAndExit, UnchangedRowsTest, testing::Values("CloseBox", "Exit"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(MainWindowTest, AnIdeVersionWithoutKeysShowsEmptyRowsAndWritesNothing) {
     CreateForm();

@@ -54,13 +54,14 @@ TEST_F(MainWindowTest, AHundredThousandCharacterValueLoadsEditsAndWritesBackWhol
 
     CreateForm();
     EXPECT_EQ(Row(6).Text(), longText);
-    EXPECT_EQ(RowValue(6), (TStoredValue{TRegDataType::rdString, longText}));
+    EXPECT_EQ(RowValue(6), (TStoredValue{TRegDataType::rdExpandString, longText}));
 
     Form->pMemo->Lines().Add(L"D:\\added");
     RowCheck(6).SetIsChecked(true);
     Form->btnAdd->Click();
     const String expected = longText + L";D:\\added";
     EXPECT_EQ(Row(6).Text(), expected);
+    EXPECT_EQ(RowValue(6)->Type, TRegDataType::rdString);
     EXPECT_EQ(RowValue(6)->Text.Length(), expected.Length());
     EXPECT_EQ(RowValue(6)->Text, expected);
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Corvanta.exe end to end: the main window as laid out, folders added to the Win32 rows
-and written to the registry, mnemonics that several buttons share, a row whose key cannot
-be made saying so (the texts read as screen readers read them), "&Exit" writing the
-settings INI and ending with 0, the text typed in a row kept when the menu's Exit or the
-close box ends the program, a value that is not a string ending the start with 0, and the
-two settings failures that end the program with -1 (255 under Wine).
+"""Corvanta.exe end to end: the main window as laid out, a start that shows the values and
+leaves the registry as it was, folders added to the Win32 rows and written to the registry,
+mnemonics that several buttons share, a row whose key cannot be made saying so (the texts
+read as screen readers read them), "&Exit" writing the settings INI and ending with 0, the
+text typed in a row kept when the menu's Exit or the close box ends the program, a value that
+is not a string ending the start with 0, and the two settings failures that end the program
+with -1 (255 under Wine).
 
     python3 test_main_window.py --exe Corvanta.exe --winlist e2e_winlist.exe --shots DIR
 """
@@ -34,6 +35,18 @@ ROW_DELPHI_WIN32 = (600, 59)
 ROW_DELPHI_WIN64 = (600, 88)
 
 ADDED = ["C:\\Added\\One", "D:\\Added Two"]
+FAILED = 255  # the exit code -1 as Wine hands it to Linux
+
+
+def long_key(key: str) -> str:
+    """An HKCU key as a ".reg" file names it."""
+    return "HKEY_CURRENT_USER" + key[len("HKCU"):]
+
+
+def reg_hex(kind: int, text: str) -> str:
+    """A value's data in a ".reg" file as bytes: hex(kind) and the text's UTF-16 code
+    units, each NUL of the text included."""
+    return f"hex({kind}):" + ",".join(f"{b:02x}" for b in text.encode("utf-16-le"))
 
 
 def ini_text(path: Path) -> str:
@@ -85,11 +98,10 @@ class MainWindowTest(unittest.TestCase):
             program, work, window = self.open_main_window(s, local)
             s.screenshot("main_window", window)
 
-            # The start wrote the version INI and every non-empty value back as a plain string.
+            # The start wrote the version INI, and no value: the expandable string is one still.
             self.assertIn("RadStudioVersion=37.0", ini_text(work / "Corvanta.ini"))
-            s.wait_until(lambda: s.reg_values(CPP_WIN32), 15, "the include path written back",
-                         until=lambda values: values and values["IncludePath"] ==
-                         e2e.RegValue("REG_SZ", "$(BDSINCLUDE)\\seed"))
+            self.assertEqual(s.reg_values(CPP_WIN32), {"IncludePath": e2e.RegValue("REG_EXPAND_SZ",
+                                                                                   "$(BDSINCLUDE)\\seed")})
 
             s.click(window, *MEMO)
             s.type_text("\n".join(ADDED))
@@ -106,7 +118,8 @@ class MainWindowTest(unittest.TestCase):
                 return {(key, name): s.reg_query(key, name) for key, name in expected}
 
             s.wait_until(win32_values, 20, "the three Win32 values", until=lambda seen: seen == expected)
-            self.assertEqual(s.reg_values(CPP_WIN32)["LibraryPath"].type, "REG_SZ")
+            # Each row that the add changed is written whole, as a plain string.
+            self.assertEqual({value.type for value in s.reg_values(CPP_WIN32).values()}, {"REG_SZ"})
             # The other platforms' rows were not ticked.
             self.assertEqual(s.reg_query(DELPHI_WIN64, "Search Path"), "C:\\Seed\\D64")
             self.assertEqual(s.reg_query(CPP_WIN64X, "LibraryPath"), "C:\\Seed\\lib64x")
@@ -116,6 +129,39 @@ class MainWindowTest(unittest.TestCase):
             self.assertEqual(s.wait_exit(program, 30), 0)
             settings = ini_text(local / "Corvanta" / "Corvanta.ini")
             self.assertEqual([line for line in settings.splitlines() if line], ["[config]", "Paths=d:\\temp"])
+
+    def test_a_start_ended_at_once_leaves_every_value_as_it_was(self):
+        with e2e.Session("main_window_start_writes_nothing") as s:
+            # An expandable string with a NUL inside (the export shows all its bytes): shown
+            # and written back, it would become the plain string "C:\\a". An ordinary string,
+            # and the shared Delphi Win64 value that two rows show.
+            with_nul = reg_hex(2, "C:\\a\0C:\\b\0")
+            shared = reg_hex(2, "$(BDSLIB)\\win64\0")
+            seed = ("Windows Registry Editor Version 5.00\r\n\r\n"
+                    f"[{long_key(CPP_WIN32)}]\r\n"
+                    '"IncludePath"="C:\\\\Seed\\\\inc;D:\\\\x y"\r\n\r\n'
+                    f"[{long_key(DELPHI_WIN32)}]\r\n"
+                    f'"Search Path"={with_nul}\r\n\r\n'
+                    f"[{long_key(DELPHI_WIN64)}]\r\n"
+                    f'"Search Path"={shared}\r\n')
+            local = s.temp_dir / "local"
+            local.mkdir()
+            for ending in ("close box", "Exit"):
+                with self.subTest(ending):
+                    s.reg_import_file(seed)
+                    before = s.reg_export(IDE)
+                    # The export holds every byte (hex data goes on over indented lines).
+                    self.assertIn(with_nul, before.replace("\\\r\n  ", ""))
+                    program, _, window = self.open_main_window(s, local)
+                    rows = [child.title for child in s.child_windows(window)]
+                    for shown in ("C:\\a", "C:\\Seed\\inc;D:\\x y", "$(BDSLIB)\\win64"):
+                        self.assertIn(shown, rows)
+                    if ending == "Exit":
+                        s.click(window, *BTN_EXIT)
+                    else:
+                        s.key("alt+F4")
+                    self.assertEqual(s.wait_exit(program, 30), 0)
+                    self.assertEqual(s.reg_export(IDE), before)
 
     def test_shared_mnemonics_move_the_focus_and_press_nothing(self):
         with e2e.Session("main_window_mnemonics") as s:
@@ -218,8 +264,9 @@ class MainWindowTest(unittest.TestCase):
             s.key("Return")
             self.assertEqual(s.wait_exit(program, 30), 0)
             self.assertNotIn(TITLE, [w.title for w in s.windows(include_hidden=True)])
-            # The row before the bad value was written back as a plain string.
-            self.assertEqual(s.reg_values(DELPHI_WIN32)["Search Path"], e2e.RegValue("REG_SZ", "C:\\Seed\\D32"))
+            # The row before the bad value was read, not written.
+            self.assertEqual(s.reg_values(DELPHI_WIN32)["Search Path"],
+                             e2e.RegValue("REG_EXPAND_SZ", "C:\\Seed\\D32"))
 
     def test_a_settings_folder_that_cannot_be_made_ends_the_start_with_minus_one(self):
         with e2e.Session("main_window_no_settings_folder") as s:
@@ -228,7 +275,7 @@ class MainWindowTest(unittest.TestCase):
             box = s.wait_window("Corvanta", 60, active=True)
             s.screenshot("folder_not_created", box)
             s.key("Return")
-            self.assertEqual(s.wait_exit(program, 30), 255)
+            self.assertEqual(s.wait_exit(program, 30), FAILED)
             self.assertFalse((missing / "Corvanta").exists())
             self.assertNotIn(TITLE, [w.title for w in s.windows(include_hidden=True)])
 
@@ -241,7 +288,7 @@ class MainWindowTest(unittest.TestCase):
             box = s.wait_window("kestrune Corvanta", 30, active=True)
             s.screenshot("settings_not_written", box)
             s.key("Return")
-            self.assertEqual(s.wait_exit(program, 30), 255)
+            self.assertEqual(s.wait_exit(program, 30), FAILED)
 
 
 if __name__ == "__main__":

@@ -359,10 +359,9 @@ class Session:
 
     # ----- registry ---------------------------------------------------------------
 
-    def reg_values(self, key: str) -> dict[str, RegValue] | None:
-        """All values of one key (not its subkeys) by name, "" for the default value;
-        None when the key does not exist. Read through `reg export`, which keeps every
-        character: `reg query` writes through the OEM code page and loses some."""
+    def reg_export(self, key: str) -> str | None:
+        """The key with its values and subkeys as `reg export` writes it (the text of its
+        UTF-16 ".reg" file); None when the key does not exist."""
         export = self.temp_dir / "reg-export.reg"
         export.unlink(missing_ok=True)
         result = self._run(["wine", "reg", "export", key, self.windows_path(export), "/y"], timeout=30, check=False)
@@ -370,7 +369,14 @@ class Session:
             if b"Unable to find" in result.stdout + result.stderr:
                 return None
             raise HarnessError(f"reg export {key} failed: {_text(result)}")
-        return parse_reg_export(export.read_bytes().decode("utf-16")).get(_long_key(key).lower(), {})
+        return export.read_bytes().decode("utf-16")
+
+    def reg_values(self, key: str) -> dict[str, RegValue] | None:
+        """All values of one key (not its subkeys) by name, "" for the default value;
+        None when the key does not exist. Read through `reg export`, which keeps every
+        character: `reg query` writes through the OEM code page and loses some."""
+        export = self.reg_export(key)
+        return None if export is None else parse_reg_export(export).get(_long_key(key).lower(), {})
 
     def reg_query(self, key: str, name: str) -> object | None:
         """One value's data (str, int, list or bytes), or None when it or its key is missing."""
@@ -389,14 +395,18 @@ class Session:
         if written != expected:
             raise HarnessError(f"reg add {key} [{name}] = {data!r} ({kind}) reads back as {written}")
 
+    def reg_import_file(self, text: str) -> None:
+        """Imports a whole ".reg" file of that text ("Windows Registry Editor Version 5.00")
+        with `reg import`."""
+        seed = self.temp_dir / "seed.reg"
+        seed.write_text(text, encoding="utf-16")
+        self._run(["wine", "reg", "import", self.windows_path(seed)], timeout=60)
+
     def reg_import(self, key: str, name: str, text: str) -> None:
         """Writes one string value through a ".reg" file, for texts too long for `reg add`,
         and checks it reads back."""
         quoted = text.replace("\\", "\\\\").replace('"', '\\"')
-        seed = self.temp_dir / "seed.reg"
-        seed.write_text(f'Windows Registry Editor Version 5.00\r\n\r\n[{_long_key(key)}]\r\n"{name}"="{quoted}"\r\n',
-                        encoding="utf-16")
-        self._run(["wine", "reg", "import", self.windows_path(seed)], timeout=60)
+        self.reg_import_file(f'Windows Registry Editor Version 5.00\r\n\r\n[{_long_key(key)}]\r\n"{name}"="{quoted}"\r\n')
         if self.reg_query(key, name) != text:
             raise HarnessError(f"{key} [{name}] did not read back as written")
 
