@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ProcessExit.h"
 #include "app/TAppSettings.h"
 #include "app/TForm1.h"
 #include "fmx/TApplication.h"
@@ -16,7 +17,7 @@ void ShowStartError(const Exception& error) {
     try {
         Application->ShowException(error);
     } catch (...) {
-        // Nothing is left that could show it; WinMain still returns normally.
+        // Nothing is left that could show it; the exit code still says that the start failed.
     }
 }
 }  // namespace
@@ -34,8 +35,10 @@ int CorvantaMain() {
         Application->Run();
     } catch (const Exception& error) {
         ShowStartError(error);
+        return FailureExitCode;
     } catch (...) {
         ShowStartError(Exception(String()));
+        return FailureExitCode;
     }
     return 0;
 }

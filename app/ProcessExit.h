@@ -6,6 +6,10 @@
 
 using TProcessExitHook = std::function<void(int exitCode)>;
 
+// The exit code of a failure that leaves the program unable to go on: a start that ends with
+// an error, a settings folder that cannot be made, settings that cannot be written.
+constexpr int FailureExitCode = -1;
+
 [[noreturn]] void EndProcess(int exitCode);
 // An empty hook puts the real exit back.
 void SetProcessExitHook(TProcessExitHook hook);

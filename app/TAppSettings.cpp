@@ -24,7 +24,7 @@ TAppSettings::TAppSettings(String productName, String versionText, String iniFil
         dialog->ShowDirectoryNotCreated(FProductName, folder);
         dialog->Release();
         dialog.reset();
-        EndProcess(-1);
+        EndProcess(FailureExitCode);
     }
     FIniFile = std::make_unique<TIniFile>(folder + L"\\" + iniFileName);
     FPaths = FIniFile->ReadString(ConfigSection, PathsKey, String());
@@ -42,7 +42,7 @@ int TAppSettings::WriteConfig() {
     }
     if (!written) {
         ShowMsg(L"Error writing configuration to file " + FIniFile->FileName());
-        EndProcess(-1);
+        EndProcess(FailureExitCode);
     }
     return 0;
 }

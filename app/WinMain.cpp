@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "app/CorvantaMain.h"
+#include "app/ProcessExit.h"
 #include "fmx/win32/Win32Platform.h"
 #include "rtl/Exception.h"
 
@@ -14,5 +15,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         const String message = String::FromUtf8(error.what());
         MessageBoxW(nullptr, message.c_str(), L"Corvanta", MB_OK | MB_ICONERROR);
     }
-    return 0;
+    return FailureExitCode;
 }

@@ -1,10 +1,11 @@
 // The program's start as WinMain runs it: settings, title, main window, message loop, and the
-// exception guard that shows what went wrong during the start and still returns 0.
+// exception guard that shows what went wrong during the start and returns the failure's code.
 #include <gtest/gtest.h>
 
 #include "AppTestEnvironment.h"
 #include "ModalScript.h"
 #include "app/CorvantaMain.h"
+#include "app/ProcessExit.h"
 #include "app/TAppSettings.h"
 #include "app/TForm1.h"
 #include "fmx/TApplication.h"
@@ -45,7 +46,7 @@ TEST_F(CorvantaMainTest, StartsTheMainWindowAndReturnsZeroWhenItCloses) {
     EXPECT_FALSE(std::filesystem::exists(Folders.Local / L"Corvanta" / L"app_tests.ini"));
 }
 
-TEST_F(CorvantaMainTest, AValueThatIsNotAStringIsShownAndTheWindowNeverOpens) {
+TEST_F(CorvantaMainTest, AValueThatIsNotAStringIsShownAndTheStartFails) {
     SeedValue(IdeKey + L"\\Library\\Win32", L"Search Path", L"a;b", TRegDataType::rdExpandString);
     SeedInteger(IdeKey + L"\\C++\\Paths\\Win32", L"IncludePath", 7);
     SeedValue(IdeKey + L"\\C++\\Paths\\Win64", L"LibraryPath", L"C:\\after", TRegDataType::rdExpandString);
@@ -55,7 +56,7 @@ TEST_F(CorvantaMainTest, AValueThatIsNotAStringIsShownAndTheWindowNeverOpens) {
             texts = TextsOf(box);
             box.Close();
         }};
-        EXPECT_EQ(CorvantaMain(), 0);
+        EXPECT_EQ(CorvantaMain(), FailureExitCode);
         EXPECT_EQ(script.Captions(), std::vector<String>{L"kestrune Corvanta"});
     }
     EXPECT_EQ(std::count(texts.begin(), texts.end(), L"Invalid data type for 'IncludePath'"), 1);
@@ -65,7 +66,7 @@ TEST_F(CorvantaMainTest, AValueThatIsNotAStringIsShownAndTheWindowNeverOpens) {
     EXPECT_EQ(RowValue(6), (TStoredValue{TRegDataType::rdExpandString, L"C:\\after"}));
 }
 
-TEST_F(CorvantaMainTest, AVersionIniThatCannotBeWrittenIsShownAndTheStartEnds) {
+TEST_F(CorvantaMainTest, AVersionIniThatCannotBeWrittenIsShownAndTheStartFails) {
     const auto versionIni = Folders.Work / L"app_tests.ini";
     std::filesystem::create_directory(versionIni);
     std::vector<String> texts;
@@ -74,7 +75,7 @@ TEST_F(CorvantaMainTest, AVersionIniThatCannotBeWrittenIsShownAndTheStartEnds) {
             texts = TextsOf(box);
             box.Close();
         }};
-        EXPECT_EQ(CorvantaMain(), 0);
+        EXPECT_EQ(CorvantaMain(), FailureExitCode);
     }
     EXPECT_EQ(std::count(texts.begin(), texts.end(), L"Unable to write to " + PathText(versionIni)), 1);
     EXPECT_EQ(Application->MainForm(), nullptr);

@@ -3,9 +3,9 @@
 leaves the registry as it was, folders added to the Win32 rows and written to the registry,
 mnemonics that several buttons share, a row whose key cannot be made saying so (the texts
 read as screen readers read them), "&Exit" writing the settings INI and ending with 0, the
-text typed in a row kept when the menu's Exit or the close box ends the program, a value that
-is not a string ending the start with 0, and the two settings failures that end the program
-with -1 (255 under Wine).
+text typed in a row kept when the menu's Exit or the close box ends the program, and the
+failures that end the program with -1 (255 under Wine): a value that is not a string, a
+settings folder that cannot be made, a settings INI that cannot be written.
 
     python3 test_main_window.py --exe Corvanta.exe --winlist e2e_winlist.exe --shots DIR
 """
@@ -252,7 +252,7 @@ class MainWindowTest(unittest.TestCase):
             self.assertTrue((local / "Corvanta").is_dir())
             self.assertFalse((local / "Corvanta" / "Corvanta.ini").exists())
 
-    def test_a_value_that_is_not_a_string_is_shown_and_the_start_ends_with_zero(self):
+    def test_a_value_that_is_not_a_string_is_shown_and_the_start_fails(self):
         with e2e.Session("main_window_not_a_string") as s:
             s.reg_add(DELPHI_WIN32, "Search Path", "C:\\Seed\\D32", "REG_EXPAND_SZ")
             s.reg_add(CPP_WIN32, "IncludePath", 7, "REG_DWORD")
@@ -262,7 +262,7 @@ class MainWindowTest(unittest.TestCase):
             box = s.wait_window("kestrune Corvanta", 60, active=True)
             s.screenshot("invalid_data_type", box)
             s.key("Return")
-            self.assertEqual(s.wait_exit(program, 30), 0)
+            self.assertEqual(s.wait_exit(program, 30), FAILED)
             self.assertNotIn(TITLE, [w.title for w in s.windows(include_hidden=True)])
             # The row before the bad value was read, not written.
             self.assertEqual(s.reg_values(DELPHI_WIN32)["Search Path"],
