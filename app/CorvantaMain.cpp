@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/TAppSettings.h"
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 #include "fmx/TApplication.h"
 #include "rtl/CommandLine.h"
 #include "rtl/FileNames.h"

@@ -6,7 +6,7 @@
 #include "ModalScript.h"
 #include "app/CorvantaMain.h"
 #include "app/TAppSettings.h"
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 #include "fmx/TApplication.h"
 
 namespace {

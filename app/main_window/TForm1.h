@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/stPathBinding.h"
+#include "app/main_window/stPathBinding.h"
 #include "controls/tkraction_class.h"
 #include "controls/tkractionlist_class.h"
 #include "controls/tkrbutton_class.h"

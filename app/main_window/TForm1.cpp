@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 
 #include <windows.h>
 

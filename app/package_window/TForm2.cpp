@@ -1,11 +1,11 @@
-#include "app/TForm2.h"
+#include "app/package_window/TForm2.h"
 
 #include <windows.h>
 
 #include <memory>
 
-#include "app/TBdsEnvironment.h"
-#include "app/stItem.h"
+#include "app/ide/TBdsEnvironment.h"
+#include "app/package_window/stItem.h"
 #include "lib/ShellRoutines.h"
 #include "lib/TLwDialog.h"
 #include "lib/TLwList.h"

@@ -1,8 +1,8 @@
-#include "app/TForm3.h"
+#include "app/list_editor/TForm3.h"
 
 #include <memory>
 
-#include "app/TForm4.h"
+#include "app/list_editor/TForm4.h"
 #include "lib/TLwDialog.h"
 #include "rtl/ScopeExit.h"
 

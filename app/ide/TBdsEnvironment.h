@@ -12,7 +12,7 @@
 // an earlier one inserted.
 #include <memory>
 
-#include "app/stVariable.h"
+#include "app/ide/stVariable.h"
 #include "lib/TLwList.h"
 #include "lib/TLwStringList.h"
 #include "rtl/String.h"

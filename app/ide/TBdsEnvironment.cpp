@@ -1,4 +1,4 @@
-#include "app/TBdsEnvironment.h"
+#include "app/ide/TBdsEnvironment.h"
 
 #include <windows.h>
 
