@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "app/ide/IdeKeys.h"
 #include "rtl/Character.h"
 #include "rtl/Environment.h"
 #include "rtl/Registry.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const wchar_t* const IdeKeyPrefix = L"Software\\Embarcadero\\BDS\\";
 const wchar_t* const ProcessVariables[] = {
     L"BCB",           L"BDSINCLUDE",     L"BDSBIN",
     L"BDSLIB",        L"BDSCOMMONDIR",   L"BDSPROJECTSDIR",
@@ -80,7 +80,7 @@ void TBdsEnvironment::Append(const String& name, const String& value) {
 bool TBdsEnvironment::LoadVariables() {
     TRegistry registry(KEY_READ);
     registry.SetRootKey(HKEY_CURRENT_USER);
-    const String versionKey = IdeKeyPrefix + FRadStudioVersion;
+    const String versionKey = IdeKeys::VersionKey(FRadStudioVersion);
     if (!registry.OpenKey(versionKey, false)) return true;
     Append(L"BDS", registry.ReadString(L"RootDir"));
     registry.CloseKey();

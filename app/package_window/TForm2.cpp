@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/ide/IdeKeys.h"
 #include "app/ide/TBdsEnvironment.h"
 #include "app/package_window/stItem.h"
 #include "lib/ShellRoutines.h"
@@ -18,7 +19,6 @@ FMX_PUBLISHED(TForm2) { return {}; }
 
 namespace {
 
-const wchar_t* const IdeKeyPrefix = L"Software\\Embarcadero\\BDS\\";
 // The log trim: from this many lines on, the oldest go until the kept number remain.
 constexpr int LogTrimAt = 101;
 constexpr int LogKept = 51;
@@ -74,15 +74,15 @@ void TForm2::FormCreate(TObject*) {
     lblName->SetText(String());
 }
 
-void TForm2::btnKnownIDEPackagesClick(TObject*) { ListPackages(btnKnownIDEPackages, L"\\Known IDE Packages", true); }
+void TForm2::btnKnownIDEPackagesClick(TObject*) { ListPackages(btnKnownIDEPackages, IdeKeys::KnownIdePackages, true); }
 void TForm2::btnKnownIDEPackagesx64Click(TObject*) {
-    ListPackages(btnKnownIDEPackagesx64, L"\\Known IDE Packages x64", true);
+    ListPackages(btnKnownIDEPackagesx64, IdeKeys::KnownIdePackagesX64, true);
 }
-void TForm2::btnKnownPackagesClick(TObject*) { ListPackages(btnKnownPackages, L"\\Known Packages", false); }
-void TForm2::btnKnownPackagesx64Click(TObject*) { ListPackages(btnKnownPackagesx64, L"\\Known Packages x64", false); }
-void TForm2::btnDisabledPackagesClick(TObject*) { ListPackages(btnDisabledPackages, L"\\Disabled Packages", false); }
+void TForm2::btnKnownPackagesClick(TObject*) { ListPackages(btnKnownPackages, IdeKeys::KnownPackages, false); }
+void TForm2::btnKnownPackagesx64Click(TObject*) { ListPackages(btnKnownPackagesx64, IdeKeys::KnownPackagesX64, false); }
+void TForm2::btnDisabledPackagesClick(TObject*) { ListPackages(btnDisabledPackages, IdeKeys::DisabledPackages, false); }
 void TForm2::btnDisabledPackagesx64Click(TObject*) {
-    ListPackages(btnDisabledPackagesx64, L"\\Disabled Packages x64", false);
+    ListPackages(btnDisabledPackagesx64, IdeKeys::DisabledPackagesX64, false);
 }
 
 void TForm2::ListPackages(const TkrButton* button, const String& keySuffix, bool withGroups) {
@@ -97,13 +97,13 @@ void TForm2::ListPackages(const TkrButton* button, const String& keySuffix, bool
     TRegistry registry(KEY_ALL_ACCESS);
     registry.SetRootKey(HKEY_CURRENT_USER);
     TStringList names;
-    const String keyPath = IdeKeyPrefix + FRadStudioVersion + keySuffix;
+    const String keyPath = IdeKeys::VersionKey(FRadStudioVersion) + keySuffix;
     if (registry.OpenKey(keyPath, false)) {
         registry.GetValueNames(names);
         AddPackageItems(registry, keyPath, names, *FTree, *environment);
         registry.CloseKey();
         if (withGroups) {
-            for (const wchar_t* group : {L"CBuilder", L"Delphi"}) {
+            for (const wchar_t* group : IdeKeys::PackageGroups) {
                 const String groupPath = keyPath + L"\\" + group;
                 if (!registry.OpenKey(groupPath, false)) continue;
                 TTreeViewItem* groupItem = NewItem(group);
