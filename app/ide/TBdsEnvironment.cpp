@@ -63,7 +63,7 @@ TBdsEnvironment::TBdsEnvironment(String radStudioVersion)
     : FRadStudioVersion(std::move(radStudioVersion)), FVariables(std::make_unique<TLwList>()) {}
 
 TBdsEnvironment::~TBdsEnvironment() {
-    for (int i = 0; i < FVariables->Count(); ++i) delete static_cast<stVariable*>(FVariables->ItemByPos(i));
+    for (int i = 0; i < FVariables->Count(); ++i) delete Variables().ItemByPos(i);
     FVariables->Clear();
 }
 
@@ -73,7 +73,7 @@ std::unique_ptr<TBdsEnvironment> NewBdsEnvironment(String radStudioVersion) {
 
 void TBdsEnvironment::Append(const String& name, const String& value) {
     auto variable = std::make_unique<stVariable>(stVariable{name, value});
-    FVariables->Add(variable.get());
+    Variables().Add(variable.get());
     variable.release();
 }
 
@@ -136,14 +136,14 @@ int TBdsEnvironment::AddIfMissing(String name, String value) {
 
 int TBdsEnvironment::SetValue(String name, String value) {
     const int index = IndexOfName(name);
-    if (index >= 0) static_cast<stVariable*>(FVariables->ItemByPos(index))->VariableValue = std::move(value);
+    if (index >= 0) Variables().ItemByPos(index)->VariableValue = std::move(value);
     return 0;
 }
 
 int TBdsEnvironment::Remove(String name) {
     const int index = IndexOfName(name);
     if (index < 0) return 0;
-    delete static_cast<stVariable*>(FVariables->ItemByPos(index));
+    delete Variables().ItemByPos(index);
     FVariables->Delete(index);
     return 0;
 }

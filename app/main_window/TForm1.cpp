@@ -7,6 +7,7 @@
 #include "lib/FileNameRoutines.h"
 #include "lib/ShellRoutines.h"
 #include "lib/TLwRegistryFile.h"
+#include "lib/TLwTypedList.h"
 #include "rtl/CommandLine.h"
 #include "rtl/FileSystem.h"
 #include "rtl/IniFiles.h"
@@ -78,7 +79,7 @@ void TForm1::FormCreate(TObject*) {
 }
 
 TkrEditSeparatedBy* TForm1::RowEdit(int index) const {
-    return static_cast<TkrEditSeparatedBy*>(FRows->ItemByPos(index));
+    return FRows ? TLwTypedList<TkrEditSeparatedBy>(*FRows).ItemByPos(index) : nullptr;
 }
 
 stPathBinding& TForm1::BindingOf(const TkrEditSeparatedBy& rowEdit) {

@@ -47,6 +47,8 @@ public:
     const String& RadStudioVersion() const { return FRadStudioVersion; }
     // The row edits in row order (none after FormClose) and the package key paths.
     const TLwList* Rows() const { return FRows.get(); }
+    // The row edit at a row index of Rows(); none for an index that is not valid, and after FormClose.
+    TkrEditSeparatedBy* RowEdit(int index) const;
     const TLwStringList& PackageKeys() const { return *FPackageKeys; }
 
     // Labels.
@@ -184,8 +186,7 @@ public:
     FMX_HANDLER(btnExpandCppLibraryWin64xClick);
 
 private:
-    // The row edit at a row index, and the binding it carries.
-    TkrEditSeparatedBy* RowEdit(int index) const;
+    // The binding that a row edit carries.
     static stPathBinding& BindingOf(const TkrEditSeparatedBy& rowEdit);
     // Ticks exactly the rows of the platform.
     void CheckPlatformRows(const String& platformName);

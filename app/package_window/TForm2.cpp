@@ -10,6 +10,7 @@
 #include "lib/ShellRoutines.h"
 #include "lib/TLwDialog.h"
 #include "lib/TLwList.h"
+#include "lib/TLwTypedList.h"
 #include "lib/TreeViewRoutines.h"
 #include "rtl/FileSystem.h"
 #include "rtl/Registry.h"
@@ -164,18 +165,19 @@ void TForm2::btnDeleteClick(TObject*) {
     const int answer = dialog->AskYesNo(L"Warning", L"\u00BFDelete the values checked?");
     dialog->Release();
     dialog.reset();
-    if (answer != 0) return;
+    if (answer != TYesNoAnswer::Yes) return;
 
     TRegistry registry(KEY_ALL_ACCESS);
     registry.SetRootKey(HKEY_CURRENT_USER);
-    auto deleted = std::make_unique<TLwList>();
+    auto deletedList = std::make_unique<TLwList>();
+    TLwTypedList<TTreeViewItem> deleted(*deletedList);
     FTree->ForEachItem([&](TTreeViewItem* item) {
         if (item->Count() > 0 || !item->IsChecked()) return;
         const stItem* data = ItemData(*item);
         if (!data) return;
         if (!registry.OpenKey(data->ItemKey, false)) return;
         if (registry.DeleteValue(data->ItemName)) {
-            deleted->Add(item);
+            deleted.Add(item);
             AppendLog(L"Key value deleted: " + data->ItemName + L".");
         } else {
             AppendLog(L"Error deleting the key value: " + data->ItemName + L".");
@@ -183,14 +185,14 @@ void TForm2::btnDeleteClick(TObject*) {
         registry.CloseKey();
     });
     TUpdateBracket bracket(*FTree);
-    for (int i = 0; i < deleted->Count(); ++i) {
-        auto* item = static_cast<TTreeViewItem*>(deleted->ItemByPos(i));
+    for (int i = 0; i < deleted.Count(); ++i) {
+        TTreeViewItem* item = deleted.ItemByPos(i);
         ClearItemData(item->TagObject());
         item->SetTagObject(nullptr);
         // Freeing an item takes it out of its parent (the tree or its group item).
         delete item;
     }
-    deleted->Clear();
+    deleted.Clear();
 }
 
 void TForm2::AppendLog(const String& line) { Memo1->Lines().Add(line); }
