@@ -33,14 +33,14 @@ inline constexpr stPathRowKey PathRows[PathRowCount] = {
     {L"\\C++\\Paths\\Win64x", L"LibraryPath", L"Win64x"},
 };
 
-// The package keys below the version's key. The package window lists each of the six (one
-// button each); "Bac&kup paths BPLs" writes the five of BackupPackageKeys.
-inline constexpr const wchar_t* KnownIdePackages = L"\\Known IDE Packages";
-inline constexpr const wchar_t* KnownIdePackagesX64 = L"\\Known IDE Packages x64";
-inline constexpr const wchar_t* KnownPackages = L"\\Known Packages";
-inline constexpr const wchar_t* KnownPackagesX64 = L"\\Known Packages x64";
-inline constexpr const wchar_t* DisabledPackages = L"\\Disabled Packages";
-inline constexpr const wchar_t* DisabledPackagesX64 = L"\\Disabled Packages x64";
+// The package keys below the version's key, and what uses each: the package window has one
+// button per key, the BPLs backup writes the keys of BackupPackageKeys.
+inline constexpr const wchar_t* KnownIdePackages = L"\\Known IDE Packages";        // window (with groups), backup
+inline constexpr const wchar_t* KnownIdePackagesX64 = L"\\Known IDE Packages x64";  // window (with groups), backup
+inline constexpr const wchar_t* KnownPackages = L"\\Known Packages";                // window, backup
+inline constexpr const wchar_t* KnownPackagesX64 = L"\\Known Packages x64";         // window, backup
+inline constexpr const wchar_t* DisabledPackages = L"\\Disabled Packages";          // window, backup
+inline constexpr const wchar_t* DisabledPackagesX64 = L"\\Disabled Packages x64";   // window only
 
 // The groups below the two Known IDE Packages keys that the package window lists after the
 // key's own packages, in this order.
