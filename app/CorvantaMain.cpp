@@ -4,7 +4,7 @@
 
 #include "app/ProcessExit.h"
 #include "app/TAppSettings.h"
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 #include "fmx/TApplication.h"
 #include "rtl/CommandLine.h"
 #include "rtl/FileNames.h"

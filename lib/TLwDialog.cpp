@@ -64,14 +64,14 @@ int TLwDialog::AskYesNo(String title, String message) {
     std::unique_ptr<TForm> form = CreateFrame(title, message, 360, 132, TMessagePlacement::TopLeft);
     TkrButton* yes = AddButton(*form, L"&Yes", L"", {92, 60}, mrYes, 1);
     AddButton(*form, L"&No", NoButtonName, RightOf(*yes), mrNo, 0);
-    return form->ShowModal() == mrYes ? 0 : 1;
+    return form->ShowModal() == mrYes ? TYesNoAnswer::Yes : TYesNoAnswer::No;
 }
 
 int TLwDialog::AskNoYes(String title, String message) {
     std::unique_ptr<TForm> form = CreateFrame(title, message, 360, 132, TMessagePlacement::TopLeft);
     TkrButton* no = AddButton(*form, L"&No", NoButtonName, {92, 60}, mrNo, 0);
     AddButton(*form, L"&Yes", L"", RightOf(*no), mrYes, 1);
-    return form->ShowModal() == mrYes ? 1 : 0;
+    return form->ShowModal() == mrYes ? TNoYesAnswer::Yes : TNoYesAnswer::No;
 }
 
 // The "&Ok" buttons close their box with the Yes result, and the boxes test for it.
@@ -79,13 +79,13 @@ int TLwDialog::ShowMessageOk(String title, String message) {
     std::unique_ptr<TForm> form = CreateFrame(title, message, 366, 132, TMessagePlacement::TopLeft);
     TkrButton* ok = AddButton(*form, L"&Ok", OkButtonName, {132, 60}, mrYes, 0);
     ok->SetTabStop(true);
-    return form->ShowModal() == mrYes ? 1 : 0;
+    return form->ShowModal() == mrYes ? TOkAnswer::Ok : TOkAnswer::NotOk;
 }
 
 int TLwDialog::ShowInfoOk(String title, String message) {
     std::unique_ptr<TForm> form = CreateFrame(title, message, 366, 162, TMessagePlacement::Centered);
     AddButton(*form, L"&Ok", OkButtonName, {150, 50}, mrYes, 0);
-    return form->ShowModal() == mrYes ? 1 : 0;
+    return form->ShowModal() == mrYes ? TOkAnswer::Ok : TOkAnswer::NotOk;
 }
 
 int TLwDialog::AskYesNoWithPicture(String title, String message, TCustomImageList* imageList, int imageIndex) {
@@ -107,7 +107,7 @@ int TLwDialog::AskYesNoWithPicture(String title, String message, TCustomImageLis
     // "&No" keeps the common gap beside "&Yes" so that neither button covers the other.
     TkrButton* yes = AddButton(*form, L"&Yes", L"", {200, 94}, mrYes, 1);
     AddButton(*form, L"&No", L"", RightOf(*yes), mrNo, 0);
-    return form->ShowModal() == mrYes ? 0 : 1;
+    return form->ShowModal() == mrYes ? TYesNoAnswer::Yes : TYesNoAnswer::No;
 }
 
 int TLwDialog::ConfirmUninstall(String programName, TCustomImageList* imageList, int imageIndex) {

@@ -4,8 +4,9 @@
 // tells by its result how it was closed. A user creates the object, shows one box, calls
 // Release and deletes the object.
 //
-// Results: AskYesNo and AskYesNoWithPicture 0 for "&Yes", 1 otherwise; AskNoYes 1 for "&Yes",
-// 0 otherwise; the Ok boxes 1 for "&Ok", 0 otherwise (the close box gives neither Yes nor Ok).
+// Results are ints whose meaning flips between neighbours: "&Yes" is 0 from AskYesNo but 1
+// from AskNoYes. Compare a result only with the answers of the box that gave it, below; the
+// close box gives neither Yes nor Ok.
 #include <memory>
 
 #include "fmx/TImageList.h"
@@ -14,22 +15,38 @@
 
 class TForm;
 
+// The answers of AskYesNo, AskYesNoWithPicture and ConfirmUninstall.
+struct TYesNoAnswer {
+    static constexpr int Yes = 0;
+    static constexpr int No = 1;  // "&No", the close box or Esc
+};
+// The answers of AskNoYes.
+struct TNoYesAnswer {
+    static constexpr int Yes = 1;
+    static constexpr int No = 0;  // "&No", the close box or Esc
+};
+// The answers of ShowMessageOk, ShowInfoOk and the one-line message wrappers.
+struct TOkAnswer {
+    static constexpr int Ok = 1;
+    static constexpr int NotOk = 0;  // the close box or Esc
+};
+
 class TLwDialog {
 public:
     TLwDialog() = default;
 
     // "&Yes" left, "&No" right; the focus starts on "&No".
-    int AskYesNo(String title, String message);
+    [[nodiscard]] int AskYesNo(String title, String message);
     // "&No" left, "&Yes" right; the focus starts on "&No".
-    int AskNoYes(String title, String message);
+    [[nodiscard]] int AskNoYes(String title, String message);
     // The message at the top left, one "&Ok".
     int ShowMessageOk(String title, String message);
     // The message in the middle of the window, one "&Ok".
     int ShowInfoOk(String title, String message);
     // A question beside the image list's picture at that index (none when the list has no
     // picture there, or there is no list); the list is not owned.
-    int AskYesNoWithPicture(String title, String message, TCustomImageList* imageList, int imageIndex);
-    int ConfirmUninstall(String programName, TCustomImageList* imageList, int imageIndex);
+    [[nodiscard]] int AskYesNoWithPicture(String title, String message, TCustomImageList* imageList, int imageIndex);
+    [[nodiscard]] int ConfirmUninstall(String programName, TCustomImageList* imageList, int imageIndex);
 
     // One-line messages around a folder, a file or a shell error, shown with ShowMessageOk.
     int ShowErrorOpeningDirectory(String title, String folder);
@@ -44,7 +61,7 @@ public:
     // Frees nothing; users call it just before deleting the object.
     int Release() { return 0; }
     // A new dialog object (the caller deletes it) that has not given any default focus yet.
-    std::unique_ptr<TLwDialog> Clone() const;
+    [[nodiscard]] std::unique_ptr<TLwDialog> Clone() const;
 
     // The OnActivate handler of the four common boxes: on the first activation that finds the
     // window's "pBtnNo" or "pBtnOk", that button gets the focus; after that, never again for

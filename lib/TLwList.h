@@ -35,25 +35,25 @@ public:
     int DeleteLast();
     void* PopFirst();
     void* PopLast();
-    void* PeekFirst() const;
-    void* PeekLast() const;
-    int Count() const { return FNodeCount; }
-    bool IsEmpty() const { return FNodeCount == 0; }
-    int CursorIndex() const { return FCursorCache->Index; }
-    void* ItemByPos(int index) const;
-    const stListNode* NodeAt(int index) const;
+    [[nodiscard]] void* PeekFirst() const;
+    [[nodiscard]] void* PeekLast() const;
+    [[nodiscard]] int Count() const { return FNodeCount; }
+    [[nodiscard]] bool IsEmpty() const { return FNodeCount == 0; }
+    [[nodiscard]] int CursorIndex() const { return FCursorCache->Index; }
+    [[nodiscard]] void* ItemByPos(int index) const;
+    [[nodiscard]] const stListNode* NodeAt(int index) const;
     int SetItem(int index, void* item);
-    int IndexOf(const void* item) const;  // the cursor's index first when it carries the item
+    [[nodiscard]] int IndexOf(const void* item) const;  // the cursor's index first when it carries the item
     int Exchange(int a, int b);           // -2 equal indexes, -3 a lookup failed
     int RemoveNulls();                    // 1 when nothing was removed, 0 otherwise
-    int SuccessorCount(const stListNode* node) const;
-    int StepsTo(const stListNode* start, const stListNode* target) const;
+    [[nodiscard]] int SuccessorCount(const stListNode* node) const;
+    [[nodiscard]] int StepsTo(const stListNode* start, const stListNode* target) const;
     int DumpList() const;  // writes the items to standard output
 
     // Read-only view of the chain and the cursor for code that walks the links itself.
-    const stListNode* FirstNode() const { return FFirstNode; }
-    const stListNode* LastNode() const { return FLastNode; }
-    const stListNode* CursorNode() const { return FCursorCache->Node; }
+    [[nodiscard]] const stListNode* FirstNode() const { return FFirstNode; }
+    [[nodiscard]] const stListNode* LastNode() const { return FLastNode; }
+    [[nodiscard]] const stListNode* CursorNode() const { return FCursorCache->Node; }
 
     // Whole other lists moved in; the other list is left empty and usable. A list is
     // never moved into itself (-1).
@@ -65,10 +65,10 @@ public:
 
     // Copies: new nodes carrying the same item pointers; the caller owns a returned list.
     int AppendCopy(const TLwList& other);
-    std::unique_ptr<TLwList> CutRange(int a, int b);  // empty list when the run is not valid
-    std::unique_ptr<TLwList> CopyItem(int index) const;
-    std::unique_ptr<TLwList> CopyRange(int a, int b) const;  // none when the run is not valid
-    std::unique_ptr<TLwList> Clone() const;
+    [[nodiscard]] std::unique_ptr<TLwList> CutRange(int a, int b);  // empty list when the run is not valid
+    [[nodiscard]] std::unique_ptr<TLwList> CopyItem(int index) const;
+    [[nodiscard]] std::unique_ptr<TLwList> CopyRange(int a, int b) const;  // none when the run is not valid
+    [[nodiscard]] std::unique_ptr<TLwList> Clone() const;
 
     // Reordering in place by relinking.
     int Move(int a, int b);

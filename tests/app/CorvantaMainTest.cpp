@@ -7,7 +7,7 @@
 #include "app/CorvantaMain.h"
 #include "app/ProcessExit.h"
 #include "app/TAppSettings.h"
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 #include "fmx/TApplication.h"
 
 namespace {

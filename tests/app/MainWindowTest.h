@@ -8,7 +8,7 @@
 #include "AppTestEnvironment.h"
 #include "ModalScript.h"
 #include "app/TAppSettings.h"
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 
 class MainWindowTest : public testing::Test {
 protected:

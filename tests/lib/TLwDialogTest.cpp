@@ -296,7 +296,7 @@ TEST(TLwDialog, AnErrorWhileShowingPassesToTheCallerAndFreesTheWindow) {
     const int componentsBefore = Application->ComponentCount();
     TLwDialog dialog;
     TModalScript answers{[](TForm&) { throw std::runtime_error("display failed"); }};
-    EXPECT_THROW(dialog.AskNoYes(L"Delete", L"Delete it?"), std::runtime_error);
+    EXPECT_THROW((void)dialog.AskNoYes(L"Delete", L"Delete it?"), std::runtime_error);
     EXPECT_EQ(Application->ComponentCount(), componentsBefore);
 }
 

@@ -209,7 +209,7 @@ TEST(TLwList, RandomStepsKeepLinksAndCursor) {
         case 29: list.DeleteThrough(index(list)); break;
         case 30: list.TruncateAt(index(list)); break;
         case 31: list.Resize(index(list) + 2); break;
-        case 32: list.IndexOf(item()); break;
+        case 32: (void)list.IndexOf(item()); break;
         case 33: if (step % 11 == 0) list.Clear(); break;
         default: list.Add(item()); break;
         }

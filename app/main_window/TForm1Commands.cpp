@@ -1,7 +1,7 @@
 // The main window's commands: add, check, platform selection, clear, exit.
 #include "app/ProcessExit.h"
 #include "app/TAppSettings.h"
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 
 void TForm1::btnAddClick(TObject*) {
     if (!FRows) return;

@@ -1,8 +1,8 @@
 // The rows' "[...]" buttons: each opens its row in the list editor (TForm3) and sets the row's
 // text to the result. The row's change handler writes a changed text to the registry; an
 // unchanged or cancelled result is the same text, so nothing is written.
-#include "app/TForm1.h"
-#include "app/TForm3.h"
+#include "app/main_window/TForm1.h"
+#include "app/list_editor/TForm3.h"
 
 namespace {
 

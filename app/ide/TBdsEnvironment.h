@@ -12,9 +12,10 @@
 // an earlier one inserted.
 #include <memory>
 
-#include "app/stVariable.h"
+#include "app/ide/stVariable.h"
 #include "lib/TLwList.h"
 #include "lib/TLwStringList.h"
+#include "lib/TLwTypedList.h"
 #include "rtl/String.h"
 
 class TBdsEnvironment {
@@ -44,12 +45,14 @@ public:
     int Release() { return 0; }
 
     int Count() const { return FVariables->Count(); }
-    const stVariable& Variable(int index) const { return *static_cast<stVariable*>(FVariables->ItemByPos(index)); }
+    const stVariable& Variable(int index) const { return *Variables().ItemByPos(index); }
 
 private:
     // The index of the first entry of that exact name, -1 when none.
     int IndexOfName(const String& name) const;
     void Append(const String& name, const String& value);
+    // The entries as the stVariable objects they are.
+    TLwTypedList<stVariable> Variables() const { return TLwTypedList<stVariable>(*FVariables); }
 
     String FRadStudioVersion;
     std::unique_ptr<TLwList> FVariables;

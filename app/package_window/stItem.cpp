@@ -1,4 +1,4 @@
-#include "app/stItem.h"
+#include "app/package_window/stItem.h"
 
 #include <utility>
 

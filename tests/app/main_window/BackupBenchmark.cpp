@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/TAppSettings.h"
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 #include "fmx/Forms.h"
 #include "rtl/Environment.h"
 #include "rtl/UniqueHandle.h"

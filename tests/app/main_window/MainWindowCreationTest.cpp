@@ -25,7 +25,7 @@ TEST_F(MainWindowTest, EachRowIsBoundToItsValuePlatformAndCheckBox) {
     ASSERT_EQ(form.Rows()->Count(), 9);
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(ExpectedRows[i].Edit);
-        auto* edit = static_cast<TkrEditSeparatedBy*>(form.Rows()->ItemByPos(i));
+        TkrEditSeparatedBy* edit = form.RowEdit(i);
         EXPECT_EQ(edit, &Row(i));
         const auto& binding = *static_cast<const stPathBinding*>(edit->GetData());
         EXPECT_EQ(binding.KeyPath, RowKey(i));

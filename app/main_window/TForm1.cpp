@@ -1,11 +1,13 @@
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 
 #include <windows.h>
 
 #include "app/TAppSettings.h"
+#include "app/ide/IdeKeys.h"
 #include "lib/FileNameRoutines.h"
 #include "lib/ShellRoutines.h"
 #include "lib/TLwRegistryFile.h"
+#include "lib/TLwTypedList.h"
 #include "rtl/CommandLine.h"
 #include "rtl/FileSystem.h"
 #include "rtl/IniFiles.h"
@@ -19,7 +21,6 @@ namespace {
 const wchar_t* const VersionSection = L"config";
 const wchar_t* const VersionKey = L"RadStudioVersion";
 const wchar_t* const DefaultVersion = L"37.0";
-const wchar_t* const IdeKeyPrefix = L"Software\\Embarcadero\\BDS\\";
 
 }  // namespace
 
@@ -48,44 +49,38 @@ void TForm1::FormCreate(TObject*) {
         if (!FileExists(versionIniPath)) versionIni.WriteString(VersionSection, VersionKey, DefaultVersion);
     }
 
-    const String version = edtRadStudioVersion->Text();
-    const String delphi = IdeKeyPrefix + version + L"\\Library";
-    const String cpp = IdeKeyPrefix + version + L"\\C++\\Paths";
-    struct TRow {
+    const String versionKey = IdeKeys::VersionKey(edtRadStudioVersion->Text());
+    // Each row's controls, in the row order of the IDE's path values.
+    struct TRowControls {
         TkrEditSeparatedBy* Edit;
-        String KeyPath;
-        const wchar_t* ValueName;
-        const wchar_t* PlatformName;
         TkrCheckBox* CheckBox;
     };
-    const TRow rows[] = {
-        {edtDelphiSearchPathWin32, delphi + L"\\Win32", L"Search Path", L"Win32", cboxDelphiSearchPathWin32},
-        {edtDelphiSearchPathWin64, delphi + L"\\Win64", L"Search Path", L"Win64", cboxDelphiSearchPathWin64},
-        // The Win64x row shares the Win64 key and value.
-        {edtDelphiSearchPathWin64x, delphi + L"\\Win64", L"Search Path", L"Win64x", cboxDelphiSearchPathWin64x},
-        {edtCppIncludeWin32, cpp + L"\\Win32", L"IncludePath", L"Win32", cboxCppIncludeWin32},
-        {edtCppLibraryWin32, cpp + L"\\Win32", L"LibraryPath", L"Win32", cboxCppLibraryWin32},
-        {edtCppIncludeWin64, cpp + L"\\Win64", L"IncludePath", L"Win64", cboxCppIncludeWin64},
-        {edtCppLibraryWin64, cpp + L"\\Win64", L"LibraryPath", L"Win64", cboxCppLibraryWin64},
-        {edtCppIncludeWin64x, cpp + L"\\Win64x", L"IncludePath", L"Win64x", cboxCppIncludeWin64x},
-        {edtCppLibraryWin64x, cpp + L"\\Win64x", L"LibraryPath", L"Win64x", cboxCppLibraryWin64x},
+    const TRowControls rows[IdeKeys::PathRowCount] = {
+        {edtDelphiSearchPathWin32, cboxDelphiSearchPathWin32},
+        {edtDelphiSearchPathWin64, cboxDelphiSearchPathWin64},
+        {edtDelphiSearchPathWin64x, cboxDelphiSearchPathWin64x},
+        {edtCppIncludeWin32, cboxCppIncludeWin32},
+        {edtCppLibraryWin32, cboxCppLibraryWin32},
+        {edtCppIncludeWin64, cboxCppIncludeWin64},
+        {edtCppLibraryWin64, cboxCppLibraryWin64},
+        {edtCppIncludeWin64x, cboxCppIncludeWin64x},
+        {edtCppLibraryWin64x, cboxCppLibraryWin64x},
     };
-    for (const TRow& row : rows) {
-        FBindings.push_back(std::make_unique<stPathBinding>(row.KeyPath, row.ValueName, row.PlatformName, row.CheckBox));
-        row.Edit->SetData(FBindings.back().get());
+    for (int i = 0; i < IdeKeys::PathRowCount; ++i) {
+        const IdeKeys::stPathRowKey& key = IdeKeys::PathRows[i];
+        FBindings.push_back(std::make_unique<stPathBinding>(versionKey + key.KeySuffix, key.ValueName,
+                                                            key.PlatformName, rows[i].CheckBox));
+        rows[i].Edit->SetData(FBindings.back().get());
     }
-    for (const TRow& row : rows) FRows->Add(row.Edit);
+    for (const TRowControls& row : rows) FRows->Add(row.Edit);
 
-    for (const wchar_t* packageKey : {L"\\Disabled Packages", L"\\Known IDE Packages", L"\\Known IDE Packages x64",
-                                      L"\\Known Packages", L"\\Known Packages x64"}) {
-        FPackageKeys->Add(IdeKeyPrefix + version + packageKey);
-    }
+    for (const wchar_t* packageKey : IdeKeys::BackupPackageKeys) FPackageKeys->Add(versionKey + packageKey);
 
     LoadPathsFromRegistry();
 }
 
 TkrEditSeparatedBy* TForm1::RowEdit(int index) const {
-    return static_cast<TkrEditSeparatedBy*>(FRows->ItemByPos(index));
+    return FRows ? TLwTypedList<TkrEditSeparatedBy>(*FRows).ItemByPos(index) : nullptr;
 }
 
 stPathBinding& TForm1::BindingOf(const TkrEditSeparatedBy& rowEdit) {

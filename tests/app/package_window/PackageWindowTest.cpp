@@ -9,8 +9,8 @@
 #include "AppTestEnvironment.h"
 #include "MainWindowTest.h"
 #include "ModalScript.h"
-#include "app/TForm2.h"
-#include "app/stItem.h"
+#include "app/package_window/TForm2.h"
+#include "app/package_window/stItem.h"
 #include "fmx/TLabel.h"
 #include "lib/TreeViewRoutines.h"
 

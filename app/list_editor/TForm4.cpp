@@ -1,4 +1,4 @@
-#include "app/TForm4.h"
+#include "app/list_editor/TForm4.h"
 
 FMX_PUBLISHED(TForm4) { return {}; }
 

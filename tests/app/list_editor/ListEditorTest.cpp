@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "MainWindowTest.h"
-#include "app/TForm3.h"
-#include "app/TForm4.h"
+#include "app/list_editor/TForm3.h"
+#include "app/list_editor/TForm4.h"
 
 namespace {
 

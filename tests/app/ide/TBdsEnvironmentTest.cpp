@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestEnvironment.h"
-#include "app/TBdsEnvironment.h"
+#include "app/ide/TBdsEnvironment.h"
 #include "rtl/Environment.h"
 #include "rtl/Exception.h"
 

@@ -1,7 +1,8 @@
-#include "app/TBdsEnvironment.h"
+#include "app/ide/TBdsEnvironment.h"
 
 #include <windows.h>
 
+#include "app/ide/IdeKeys.h"
 #include "rtl/Character.h"
 #include "rtl/Environment.h"
 #include "rtl/Registry.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const wchar_t* const IdeKeyPrefix = L"Software\\Embarcadero\\BDS\\";
 const wchar_t* const ProcessVariables[] = {
     L"BCB",           L"BDSINCLUDE",     L"BDSBIN",
     L"BDSLIB",        L"BDSCOMMONDIR",   L"BDSPROJECTSDIR",
@@ -63,7 +63,7 @@ TBdsEnvironment::TBdsEnvironment(String radStudioVersion)
     : FRadStudioVersion(std::move(radStudioVersion)), FVariables(std::make_unique<TLwList>()) {}
 
 TBdsEnvironment::~TBdsEnvironment() {
-    for (int i = 0; i < FVariables->Count(); ++i) delete static_cast<stVariable*>(FVariables->ItemByPos(i));
+    for (int i = 0; i < FVariables->Count(); ++i) delete Variables().ItemByPos(i);
     FVariables->Clear();
 }
 
@@ -73,14 +73,14 @@ std::unique_ptr<TBdsEnvironment> NewBdsEnvironment(String radStudioVersion) {
 
 void TBdsEnvironment::Append(const String& name, const String& value) {
     auto variable = std::make_unique<stVariable>(stVariable{name, value});
-    FVariables->Add(variable.get());
+    Variables().Add(variable.get());
     variable.release();
 }
 
 bool TBdsEnvironment::LoadVariables() {
     TRegistry registry(KEY_READ);
     registry.SetRootKey(HKEY_CURRENT_USER);
-    const String versionKey = IdeKeyPrefix + FRadStudioVersion;
+    const String versionKey = IdeKeys::VersionKey(FRadStudioVersion);
     if (!registry.OpenKey(versionKey, false)) return true;
     Append(L"BDS", registry.ReadString(L"RootDir"));
     registry.CloseKey();
@@ -136,14 +136,14 @@ int TBdsEnvironment::AddIfMissing(String name, String value) {
 
 int TBdsEnvironment::SetValue(String name, String value) {
     const int index = IndexOfName(name);
-    if (index >= 0) static_cast<stVariable*>(FVariables->ItemByPos(index))->VariableValue = std::move(value);
+    if (index >= 0) Variables().ItemByPos(index)->VariableValue = std::move(value);
     return 0;
 }
 
 int TBdsEnvironment::Remove(String name) {
     const int index = IndexOfName(name);
     if (index < 0) return 0;
-    delete static_cast<stVariable*>(FVariables->ItemByPos(index));
+    delete Variables().ItemByPos(index);
     FVariables->Delete(index);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The main window's path backups: "&Backup paths" and "Bac&kup paths BPLs".
 #include <windows.h>
 
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 #include "lib/RegExportLines.h"
 #include "lib/ShellRoutines.h"
 #include "lib/TLwRegistryFile.h"

@@ -1,8 +1,8 @@
-#include "app/TForm3.h"
+#include "app/list_editor/TForm3.h"
 
 #include <memory>
 
-#include "app/TForm4.h"
+#include "app/list_editor/TForm4.h"
 #include "lib/TLwDialog.h"
 #include "rtl/ScopeExit.h"
 
@@ -62,7 +62,7 @@ void TForm3::actionDeleteExecute(TObject*) {
     } else {
         const wchar_t* question =
             selected == 1 ? L"\u00BFDelete the path selected?" : L"\u00BFDelete the paths selecteds?";
-        if (dialog->AskNoYes(L"Delete", question) == 1) {
+        if (dialog->AskNoYes(L"Delete", question) == TNoYesAnswer::Yes) {
             ChangeList([](TkrListBox& listBox) { listBox.DeleteSelected(); });
         }
     }

@@ -1,6 +1,6 @@
 // The main window's help, About and version-INI commands.
 #include "app/TAppSettings.h"
-#include "app/TForm1.h"
+#include "app/main_window/TForm1.h"
 #include "fmx/TApplication.h"
 #include "lib/ShellRoutines.h"
 #include "lib/TLwAbout.h"

@@ -1,14 +1,16 @@
-#include "app/TForm2.h"
+#include "app/package_window/TForm2.h"
 
 #include <windows.h>
 
 #include <memory>
 
-#include "app/TBdsEnvironment.h"
-#include "app/stItem.h"
+#include "app/ide/IdeKeys.h"
+#include "app/ide/TBdsEnvironment.h"
+#include "app/package_window/stItem.h"
 #include "lib/ShellRoutines.h"
 #include "lib/TLwDialog.h"
 #include "lib/TLwList.h"
+#include "lib/TLwTypedList.h"
 #include "lib/TreeViewRoutines.h"
 #include "rtl/FileSystem.h"
 #include "rtl/Registry.h"
@@ -18,7 +20,6 @@ FMX_PUBLISHED(TForm2) { return {}; }
 
 namespace {
 
-const wchar_t* const IdeKeyPrefix = L"Software\\Embarcadero\\BDS\\";
 // The log trim: from this many lines on, the oldest go until the kept number remain.
 constexpr int LogTrimAt = 101;
 constexpr int LogKept = 51;
@@ -74,15 +75,15 @@ void TForm2::FormCreate(TObject*) {
     lblName->SetText(String());
 }
 
-void TForm2::btnKnownIDEPackagesClick(TObject*) { ListPackages(btnKnownIDEPackages, L"\\Known IDE Packages", true); }
+void TForm2::btnKnownIDEPackagesClick(TObject*) { ListPackages(btnKnownIDEPackages, IdeKeys::KnownIdePackages, true); }
 void TForm2::btnKnownIDEPackagesx64Click(TObject*) {
-    ListPackages(btnKnownIDEPackagesx64, L"\\Known IDE Packages x64", true);
+    ListPackages(btnKnownIDEPackagesx64, IdeKeys::KnownIdePackagesX64, true);
 }
-void TForm2::btnKnownPackagesClick(TObject*) { ListPackages(btnKnownPackages, L"\\Known Packages", false); }
-void TForm2::btnKnownPackagesx64Click(TObject*) { ListPackages(btnKnownPackagesx64, L"\\Known Packages x64", false); }
-void TForm2::btnDisabledPackagesClick(TObject*) { ListPackages(btnDisabledPackages, L"\\Disabled Packages", false); }
+void TForm2::btnKnownPackagesClick(TObject*) { ListPackages(btnKnownPackages, IdeKeys::KnownPackages, false); }
+void TForm2::btnKnownPackagesx64Click(TObject*) { ListPackages(btnKnownPackagesx64, IdeKeys::KnownPackagesX64, false); }
+void TForm2::btnDisabledPackagesClick(TObject*) { ListPackages(btnDisabledPackages, IdeKeys::DisabledPackages, false); }
 void TForm2::btnDisabledPackagesx64Click(TObject*) {
-    ListPackages(btnDisabledPackagesx64, L"\\Disabled Packages x64", false);
+    ListPackages(btnDisabledPackagesx64, IdeKeys::DisabledPackagesX64, false);
 }
 
 void TForm2::ListPackages(const TkrButton* button, const String& keySuffix, bool withGroups) {
@@ -97,13 +98,13 @@ void TForm2::ListPackages(const TkrButton* button, const String& keySuffix, bool
     TRegistry registry(KEY_ALL_ACCESS);
     registry.SetRootKey(HKEY_CURRENT_USER);
     TStringList names;
-    const String keyPath = IdeKeyPrefix + FRadStudioVersion + keySuffix;
+    const String keyPath = IdeKeys::VersionKey(FRadStudioVersion) + keySuffix;
     if (registry.OpenKey(keyPath, false)) {
         registry.GetValueNames(names);
         AddPackageItems(registry, keyPath, names, *FTree, *environment);
         registry.CloseKey();
         if (withGroups) {
-            for (const wchar_t* group : {L"CBuilder", L"Delphi"}) {
+            for (const wchar_t* group : IdeKeys::PackageGroups) {
                 const String groupPath = keyPath + L"\\" + group;
                 if (!registry.OpenKey(groupPath, false)) continue;
                 TTreeViewItem* groupItem = NewItem(group);
@@ -164,18 +165,19 @@ void TForm2::btnDeleteClick(TObject*) {
     const int answer = dialog->AskYesNo(L"Warning", L"\u00BFDelete the values checked?");
     dialog->Release();
     dialog.reset();
-    if (answer != 0) return;
+    if (answer != TYesNoAnswer::Yes) return;
 
     TRegistry registry(KEY_ALL_ACCESS);
     registry.SetRootKey(HKEY_CURRENT_USER);
-    auto deleted = std::make_unique<TLwList>();
+    auto deletedList = std::make_unique<TLwList>();
+    TLwTypedList<TTreeViewItem> deleted(*deletedList);
     FTree->ForEachItem([&](TTreeViewItem* item) {
         if (item->Count() > 0 || !item->IsChecked()) return;
         const stItem* data = ItemData(*item);
         if (!data) return;
         if (!registry.OpenKey(data->ItemKey, false)) return;
         if (registry.DeleteValue(data->ItemName)) {
-            deleted->Add(item);
+            deleted.Add(item);
             AppendLog(L"Key value deleted: " + data->ItemName + L".");
         } else {
             AppendLog(L"Error deleting the key value: " + data->ItemName + L".");
@@ -183,14 +185,14 @@ void TForm2::btnDeleteClick(TObject*) {
         registry.CloseKey();
     });
     TUpdateBracket bracket(*FTree);
-    for (int i = 0; i < deleted->Count(); ++i) {
-        auto* item = static_cast<TTreeViewItem*>(deleted->ItemByPos(i));
+    for (int i = 0; i < deleted.Count(); ++i) {
+        TTreeViewItem* item = deleted.ItemByPos(i);
         ClearItemData(item->TagObject());
         item->SetTagObject(nullptr);
         // Freeing an item takes it out of its parent (the tree or its group item).
         delete item;
     }
-    deleted->Clear();
+    deleted.Clear();
 }
 
 void TForm2::AppendLog(const String& line) { Memo1->Lines().Add(line); }

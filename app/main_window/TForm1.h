@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/stPathBinding.h"
+#include "app/main_window/stPathBinding.h"
 #include "controls/tkraction_class.h"
 #include "controls/tkractionlist_class.h"
 #include "controls/tkrbutton_class.h"
@@ -48,6 +48,8 @@ public:
     const String& RadStudioVersion() const { return FRadStudioVersion; }
     // The row edits in row order (none after FormClose) and the package key paths.
     const TLwList* Rows() const { return FRows.get(); }
+    // The row edit at a row index of Rows(); none for an index that is not valid, and after FormClose.
+    TkrEditSeparatedBy* RowEdit(int index) const;
     const TLwStringList& PackageKeys() const { return *FPackageKeys; }
 
     // Labels.
@@ -185,8 +187,7 @@ public:
     FMX_HANDLER(btnExpandCppLibraryWin64xClick);
 
 private:
-    // The row edit at a row index, and the binding it carries.
-    TkrEditSeparatedBy* RowEdit(int index) const;
+    // The binding that a row edit carries.
     static stPathBinding& BindingOf(const TkrEditSeparatedBy& rowEdit);
     // Ticks exactly the rows of the platform.
     void CheckPlatformRows(const String& platformName);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/TForm2.h"
+#include "app/package_window/TForm2.h"
 #include "fmx/win32/Win32Platform.h"
 #include "lib/TreeViewRoutines.h"
 #include "rtl/UniqueHandle.h"

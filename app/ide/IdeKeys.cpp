@@ -1,0 +1,3 @@
+#include "app/ide/IdeKeys.h"
+
+String IdeKeys::VersionKey(const String& version) { return L"Software\\Embarcadero\\BDS\\" + version; }
