@@ -1,17 +1,23 @@
 #include "lib/RegExportLines.h"
 
+#include <vector>
+
+#include "rtl/Encoding.h"
+#include "rtl/Exception.h"
 #include "rtl/Registry.h"
+#include "rtl/ReplacingFile.h"
+#include "rtl/StreamWriter.h"
 
 namespace {
 
 // Column after which hex data continues on the next line.
 constexpr int HexWrapColumn = 77;
 
-String Quoted(const String& text) {
+String Quoted(std::wstring_view text) {
     std::wstring quoted;
-    quoted.reserve(static_cast<size_t>(text.Length()) + 2);
+    quoted.reserve(text.size() + 2);
     quoted += L'"';
-    for (wchar_t c : text.view()) {
+    for (wchar_t c : text) {
         if (c == L'\\' || c == L'"') quoted += L'\\';
         quoted += c;
     }
@@ -25,39 +31,50 @@ void AppendHexByte(std::wstring& line, unsigned value) {
     line += Digits[value & 0xF];
 }
 
-// "hex(N):" and the text's UTF-16LE bytes with the terminating zero, wrapped like the
-// registry editor's export.
-void AppendHexText(std::wstring& line, const wchar_t* prefix, const String& data) {
+// The prefix ("hex(N):") and the bytes, wrapped like the registry editor's export.
+void AppendHexData(std::wstring& line, const wchar_t* prefix, const std::vector<unsigned char>& data) {
     line += prefix;
     int column = static_cast<int>(line.size());
-    const size_t unitCount = static_cast<size_t>(data.Length()) + 1;
-    for (size_t i = 0; i < unitCount; ++i) {
-        const unsigned unit = i < unitCount - 1 ? static_cast<unsigned>(data.str()[i]) : 0u;
-        for (int half = 0; half < 2; ++half) {
-            AppendHexByte(line, half == 0 ? unit & 0xFF : unit >> 8);
-            const bool last = i == unitCount - 1 && half == 1;
-            if (last) break;
-            line += L',';
-            column += 3;
-            if (column >= HexWrapColumn) {
-                line += L"\\\r\n  ";
-                column = 2;
-            }
+    for (size_t i = 0; i < data.size(); ++i) {
+        AppendHexByte(line, data[i]);
+        if (i + 1 == data.size()) break;
+        line += L',';
+        column += 3;
+        if (column >= HexWrapColumn) {
+            line += L"\\\r\n  ";
+            column = 2;
         }
     }
 }
 
-bool HoldsLineBreak(const String& text) { return text.str().find_first_of(L"\r\n") != std::wstring::npos; }
+bool HoldsLineBreak(std::wstring_view text) { return text.find_first_of(L"\r\n") != std::wstring_view::npos; }
 
-String ValueLine(const String& name, const String& data, bool expandable) {
-    std::wstring line = name.IsEmpty() ? std::wstring(L"@") : Quoted(name).str();
+// The text of string data that a quoted string gives back exactly on import (which adds the
+// closing null): whole UTF-16 units, at most one null and that one at the end, no line break.
+bool QuotableText(const std::vector<unsigned char>& data, std::wstring& text) {
+    if (data.size() % 2 != 0) return false;
+    text.resize(data.size() / 2);
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<wchar_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    if (!text.empty() && text.back() == L'\0') text.pop_back();
+    return text.find(L'\0') == std::wstring::npos && !HoldsLineBreak(text);
+}
+
+String ValueLine(const String& keyPath, const TRegValueInfo& value) {
+    if (HoldsLineBreak(value.Name.view())) {
+        throw ERegistryException(FormatText(
+            L"The value '%s' of key '%s' cannot be written to a .reg file: its name holds a line break",
+            {value.Name, keyPath}));
+    }
+    RequireStringValue(value);
+    std::wstring line = value.Name.IsEmpty() ? std::wstring(L"@") : Quoted(value.Name.view()).str();
     line += L'=';
-    if (expandable) {
-        AppendHexText(line, L"hex(2):", data);
-    } else if (HoldsLineBreak(data)) {
-        AppendHexText(line, L"hex(1):", data);
+    std::wstring text;
+    if (value.DataType == TRegDataType::rdExpandString) {
+        AppendHexData(line, L"hex(2):", value.Data);
+    } else if (QuotableText(value.Data, text)) {
+        line += Quoted(text).str();
     } else {
-        line += Quoted(data).str();
+        AppendHexData(line, L"hex(1):", value.Data);
     }
     return String(std::move(line));
 }
@@ -65,15 +82,22 @@ String ValueLine(const String& name, const String& data, bool expandable) {
 }  // namespace
 
 String RegValueLine(const TRegistry& registry, const String& name) {
-    const String data = registry.ReadString(name);
-    return ValueLine(name, data, registry.GetDataType(name) == TRegDataType::rdExpandString);
+    const std::optional<TRegValueInfo> value = registry.GetValue(name);
+    return ValueLine(registry.CurrentPath(), value ? *value : TRegValueInfo{name, TRegDataType::rdString, {}});
 }
 
 String RegValueLine(const TRegistry& registry, const TRegValueInfo& value) {
-    switch (value.DataType) {
-        case TRegDataType::rdString: return ValueLine(value.Name, value.Text, false);
-        case TRegDataType::rdExpandString: return ValueLine(value.Name, value.Text, true);
-        // The string read raises the registry's own error for every other type.
-        default: return ValueLine(value.Name, registry.ReadString(value.Name), false);
-    }
+    return ValueLine(registry.CurrentPath(), value);
+}
+
+void WriteRegFile(const String& fileName, const std::function<void(TStreamWriter&)>& writeBody) {
+    TReplacingFile file(fileName);
+    file.Write([&](const String& tempName) {
+        TStreamWriter writer(tempName, false, TEncoding::Unicode(), 2048);
+        // The file is moved into place only when complete, so a flush per write protects nothing.
+        writer.SetAutoFlush(false);
+        writer.WriteLine(RegFileHeader);
+        writeBody(writer);
+        writer.Close();
+    });
 }

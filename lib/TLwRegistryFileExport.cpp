@@ -6,8 +6,6 @@
 #include "lib/TLwRegistryFile.h"
 #include "lib/TLwStringList.h"
 #include "lib/TLwTwoStringList.h"
-#include "rtl/Encoding.h"
-#include "rtl/ReplacingFile.h"
 #include "rtl/ScopeExit.h"
 #include "rtl/StreamWriter.h"
 
@@ -15,32 +13,26 @@ namespace {
 
 const wchar_t* const OpenErrorLine = L";Open for read with error in key:";
 
-// Writes the file under a temporary name and moves it into place once it is complete. Each
-// entry's key path gets its block when the key exists; writeValues writes the value lines of
-// the open key.
+// Each entry's key path gets its block when the key exists; writeValues writes the value lines
+// of the open key.
 void ExportBlocks(TRegistry& registry, const String& fileName, int count,
                   const std::function<String(int)>& keyPathAt,
                   const std::function<void(TStreamWriter&, int)>& writeValues) {
     const String rootName = TLwRegistryFile::RootKeyName(registry.RootKey());
-    TReplacingFile file(fileName);
-    TStreamWriter writer(file.TempName(), false, TEncoding::Unicode(), 2048);
-    // The file is moved into place only when complete, so a flush per write protects nothing.
-    writer.SetAutoFlush(false);
-    writer.WriteLine(RegFileHeader);
-    for (int i = 0; i < count; ++i) {
-        const String keyPath = keyPathAt(i);
-        if (!registry.KeyExists(keyPath)) continue;
-        writer.WriteLine();
-        writer.WriteLine(L"[" + rootName + L"\\" + keyPath + L"]");
-        if (!registry.OpenKey(keyPath, false)) {
-            writer.WriteLine(OpenErrorLine + keyPath);
-            continue;
+    WriteRegFile(fileName, [&](TStreamWriter& writer) {
+        for (int i = 0; i < count; ++i) {
+            const String keyPath = keyPathAt(i);
+            if (!registry.KeyExists(keyPath)) continue;
+            writer.WriteLine();
+            writer.WriteLine(L"[" + rootName + L"\\" + keyPath + L"]");
+            if (!registry.OpenKey(keyPath, false)) {
+                writer.WriteLine(OpenErrorLine + keyPath);
+                continue;
+            }
+            const auto closeKey = ScopeExit([&registry] { registry.CloseKey(); });
+            writeValues(writer, i);
         }
-        const auto closeKey = ScopeExit([&registry] { registry.CloseKey(); });
-        writeValues(writer, i);
-    }
-    writer.Close();
-    file.Commit();
+    });
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 #include "lib/ShellRoutines.h"
 #include "lib/TLwRegistryFile.h"
 #include "lib/TLwTwoStringList.h"
-#include "rtl/Encoding.h"
 #include "rtl/FileSystem.h"
 #include "rtl/Registry.h"
-#include "rtl/ReplacingFile.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/StreamWriter.h"
 #include "rtl/TStrings.h"
 
@@ -42,23 +41,18 @@ void TForm1::btnBackupBPLsClick(TObject*) {
     std::vector<TRegValueInfo> values;
     const String fileName = GetCurrentDir() + L"\\" + FBplsRegFileName;
     const int keyCount = keys->Count();
-    TReplacingFile file(fileName);
-    TStreamWriter writer(file.TempName(), false, TEncoding::Unicode(), 2048);
-    // The file is moved into place only when complete, so a flush per write protects nothing.
-    writer.SetAutoFlush(false);
-    writer.WriteLine(RegFileHeader);
-    for (int i = 0; i < keyCount; ++i) {
-        const String keyPath = keys->Get(i);
-        if (!registry.OpenKey(keyPath, false)) continue;
-        writer.WriteLine();
-        writer.WriteLine(L"[HKEY_CURRENT_USER\\" + keyPath + L"]");
-        // Names, types and data in one pass over the key.
-        registry.GetValues(values);
-        for (const TRegValueInfo& value : values) writer.WriteLine(RegValueLine(registry, value));
-        registry.CloseKey();
-    }
-    writer.Close();
-    file.Commit();
+    WriteRegFile(fileName, [&](TStreamWriter& writer) {
+        for (int i = 0; i < keyCount; ++i) {
+            const String keyPath = keys->Get(i);
+            if (!registry.OpenKey(keyPath, false)) continue;
+            const auto closeKey = ScopeExit([&registry] { registry.CloseKey(); });
+            writer.WriteLine();
+            writer.WriteLine(L"[HKEY_CURRENT_USER\\" + keyPath + L"]");
+            // Names, types and data in one pass over the key.
+            registry.GetValues(values);
+            for (const TRegValueInfo& value : values) writer.WriteLine(RegValueLine(registry, value));
+        }
+    });
     ShowMsg(L"The file " + fileName + L" has been created.");
 }
 

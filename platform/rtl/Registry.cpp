@@ -34,7 +34,27 @@ void EnumerateNames(HKEY key, const String& keyPath, const wchar_t* call, TStrin
     }
 }
 
+TRegDataType DataTypeOf(DWORD type) {
+    switch (type) {
+        case REG_SZ: return TRegDataType::rdString;
+        case REG_EXPAND_SZ: return TRegDataType::rdExpandString;
+        case REG_DWORD: return TRegDataType::rdInteger;
+        case REG_BINARY: return TRegDataType::rdBinary;
+        default: return TRegDataType::rdUnknown;
+    }
+}
+
+[[noreturn]] void RaiseInvalidDataType(const String& name) {
+    throw ERegistryException(FormatText(L"Invalid data type for '%s'", {name}));
+}
+
 }  // namespace
+
+void RequireStringValue(const TRegValueInfo& value) {
+    if (value.DataType != TRegDataType::rdString && value.DataType != TRegDataType::rdExpandString) {
+        RaiseInvalidDataType(value.Name);
+    }
+}
 
 TRegistry::TRegistry() : TRegistry(KEY_ALL_ACCESS) {}
 
@@ -131,14 +151,14 @@ void TRegistry::GetValues(std::vector<TRegValueInfo>& values) const {
     }
     values.reserve(count);
     std::wstring name(maxNameLength + 1, L'\0');
-    // Whole UTF-16 units, and room for a terminating null.
-    std::vector<wchar_t> data(maxDataSize / sizeof(wchar_t) + 2);
+    // Never empty: with a null buffer the call would report a value's size without its data.
+    std::vector<unsigned char> data(maxDataSize + 2);
     for (DWORD index = 0;;) {
         DWORD nameLength = static_cast<DWORD>(name.size());
-        DWORD dataSize = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+        DWORD dataSize = static_cast<DWORD>(data.size());
         DWORD type = REG_NONE;
-        result = RegEnumValueW(FCurrentKey.get(), index, name.data(), &nameLength, nullptr, &type,
-                               reinterpret_cast<BYTE*>(data.data()), &dataSize);
+        result = RegEnumValueW(FCurrentKey.get(), index, name.data(), &nameLength, nullptr, &type, data.data(),
+                               &dataSize);
         if (result == ERROR_NO_MORE_ITEMS) break;
         if (result == ERROR_MORE_DATA) {
             // The key changed since it was measured: grow both and ask again.
@@ -149,22 +169,22 @@ void TRegistry::GetValues(std::vector<TRegValueInfo>& values) const {
         if (result != ERROR_SUCCESS) {
             RaiseSystemError<ERegistryException>(result, L"%s failed for key '%s': %s", {L"RegEnumValueW", FCurrentPath});
         }
-        TRegValueInfo value{String(name.data(), static_cast<int>(nameLength)), TRegDataType::rdUnknown, String()};
-        switch (type) {
-            case REG_SZ:
-            case REG_EXPAND_SZ: {
-                value.DataType = type == REG_SZ ? TRegDataType::rdString : TRegDataType::rdExpandString;
-                const std::wstring_view text(data.data(), dataSize / sizeof(wchar_t));
-                value.Text = String(text.substr(0, text.find(L'\0')));
-                break;
-            }
-            case REG_DWORD: value.DataType = TRegDataType::rdInteger; break;
-            case REG_BINARY: value.DataType = TRegDataType::rdBinary; break;
-            default: break;
-        }
-        values.push_back(std::move(value));
+        values.push_back({String(name.data(), static_cast<int>(nameLength)), DataTypeOf(type),
+                          std::vector<unsigned char>(data.begin(), data.begin() + dataSize)});
         ++index;
     }
+}
+
+std::optional<TRegValueInfo> TRegistry::GetValue(const String& name) const {
+    unsigned long type = REG_NONE;
+    std::vector<unsigned char> data;
+    const long result = QueryData(name, type, data);
+    if (result == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    if (result != ERROR_SUCCESS) {
+        RaiseSystemError<ERegistryException>(
+            result, L"Failed to get data for '%s' (RegQueryValueExW on key '%s': %s)", {name, FCurrentPath});
+    }
+    return TRegValueInfo{name, DataTypeOf(type), std::move(data)};
 }
 
 TRegDataType TRegistry::GetDataType(const String& name) const {
@@ -173,13 +193,7 @@ TRegDataType TRegistry::GetDataType(const String& name) const {
         RegQueryValueExW(FCurrentKey.get(), name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS) {
         return TRegDataType::rdUnknown;
     }
-    switch (type) {
-        case REG_SZ: return TRegDataType::rdString;
-        case REG_EXPAND_SZ: return TRegDataType::rdExpandString;
-        case REG_DWORD: return TRegDataType::rdInteger;
-        case REG_BINARY: return TRegDataType::rdBinary;
-        default: return TRegDataType::rdUnknown;
-    }
+    return DataTypeOf(type);
 }
 
 int TRegistry::GetDataSize(const String& name) const {
@@ -191,24 +205,32 @@ int TRegistry::GetDataSize(const String& name) const {
     return static_cast<int>(size);
 }
 
-std::vector<unsigned char> TRegistry::ReadBinaryData(const String& name) const {
-    std::vector<unsigned char> data(64);
+long TRegistry::QueryData(const String& name, unsigned long& type, std::vector<unsigned char>& data) const {
+    if (!FCurrentKey) return ERROR_INVALID_HANDLE;
+    data.resize(64);
     for (;;) {
         DWORD size = static_cast<DWORD>(data.size());
-        const LONG result = FCurrentKey ? RegQueryValueExW(FCurrentKey.get(), name.c_str(), nullptr, nullptr,
-                                                           data.data(), &size)
-                                        : ERROR_INVALID_HANDLE;
+        DWORD stored = REG_NONE;
+        const LONG result = RegQueryValueExW(FCurrentKey.get(), name.c_str(), nullptr, &stored, data.data(), &size);
         if (result == ERROR_MORE_DATA) {
             data.resize(size);
             continue;
         }
-        if (result != ERROR_SUCCESS) {
-            RaiseSystemError<ERegistryException>(
-                result, L"Failed to get data for '%s' (RegQueryValueExW on key '%s': %s)", {name, FCurrentPath});
-        }
-        data.resize(size);
-        return data;
+        type = stored;
+        data.resize(result == ERROR_SUCCESS ? size : 0);
+        return result;
     }
+}
+
+std::vector<unsigned char> TRegistry::ReadBinaryData(const String& name) const {
+    unsigned long type = REG_NONE;
+    std::vector<unsigned char> data;
+    const long result = QueryData(name, type, data);
+    if (result != ERROR_SUCCESS) {
+        RaiseSystemError<ERegistryException>(
+            result, L"Failed to get data for '%s' (RegQueryValueExW on key '%s': %s)", {name, FCurrentPath});
+    }
+    return data;
 }
 
 String TRegistry::ReadString(const String& name) const {
@@ -219,9 +241,7 @@ String TRegistry::ReadString(const String& name) const {
         size == 0) {
         return String();
     }
-    if (type != REG_SZ && type != REG_EXPAND_SZ) {
-        throw ERegistryException(FormatText(L"Invalid data type for '%s'", {name}));
-    }
+    if (type != REG_SZ && type != REG_EXPAND_SZ) RaiseInvalidDataType(name);
     const std::vector<unsigned char> data = ReadBinaryData(name);
     std::wstring text(data.size() / sizeof(wchar_t), L'\0');
     for (size_t i = 0; i < text.size(); ++i) {

@@ -8,6 +8,7 @@
 // a write that the registry refuses raises ERegistryException ("Failed to set data for '%s'").
 // The root key and access constants are windows.h's (HKEY_CURRENT_USER, KEY_READ 0x20019,
 // KEY_ALL_ACCESS 0xF003F).
+#include <optional>
 #include <vector>
 
 #include "UniqueHandle.h"
@@ -20,13 +21,17 @@ constexpr unsigned RegistryReadAccess = 0x20019;  // KEY_READ
 
 enum class TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
-// One value of a key as GetValues lists it: for REG_SZ and REG_EXPAND_SZ the text as ReadString
-// returns it, for other types an empty text.
+// One value of a key with its data exactly as stored, whatever its type (every null kept).
 struct TRegValueInfo {
     String Name;
     TRegDataType DataType = TRegDataType::rdUnknown;
-    String Text;
+    std::vector<unsigned char> Data;
 };
+
+// Raises the string read's invalid-data-type error for a value that is neither REG_SZ nor
+// REG_EXPAND_SZ, whatever the size of its data (ReadString gives "" for a value without data
+// before it looks at the type).
+void RequireStringValue(const TRegValueInfo& value);
 
 class TRegistry {
 public:
@@ -63,10 +68,12 @@ public:
     // Fill the list (emptied first) with the names in the registry's enumeration order.
     void GetKeyNames(TStrings& names) const;
     void GetValueNames(TStrings& names) const;
-    // Fill the list (emptied first) with the open key's values, names, types and texts, in
+    // Fill the list (emptied first) with the open key's values, names, types and data, in
     // enumeration order: one registry call per value, where GetValueNames, GetDataType and
-    // ReadString take three or more (each a server round trip under Wine).
+    // ReadBinaryData take three or more (each a server round trip under Wine).
     void GetValues(std::vector<TRegValueInfo>& values) const;
+    // The named value of the open key with its type and stored data; nullopt when it is missing.
+    std::optional<TRegValueInfo> GetValue(const String& name) const;
     // rdUnknown for a missing value and for types other than the four named ones.
     TRegDataType GetDataType(const String& name) const;
     // Size of the value's data in bytes; -1 when the value does not exist.
@@ -93,6 +100,8 @@ private:
     };
     ResolvedPath Resolve(const String& key) const;
     void PutData(const String& name, unsigned long type, const void* data, unsigned long size);
+    // Reads the value's registry type and stored data; the system's result code.
+    long QueryData(const String& name, unsigned long& type, std::vector<unsigned char>& data) const;
 
     HKEY FRootKey;
     unsigned FAccess;

@@ -1,8 +1,11 @@
 #pragma once
 // A file that is written whole or not at all: the writing goes to a fresh temporary file in
-// the target's folder (so that the final move stays on one volume), and Commit moves it over
-// the target. Until then the target keeps its old content; a replacement that goes without
-// Commit (an error while writing) removes its temporary file.
+// the target's folder (so that the final move stays on one volume), which then moves over the
+// target. Until then the target keeps its old content; a replacement that fails removes its
+// temporary file. Every error of the file's creation, writing or move names the target, the
+// file the user asked for, never the temporary file.
+#include <functional>
+
 #include "String.h"
 
 class TReplacingFile {
@@ -13,14 +16,18 @@ public:
     TReplacingFile& operator=(const TReplacingFile&) = delete;
     ~TReplacingFile();
 
-    // Where to write; the writer must be closed before Commit.
-    const String& TempName() const { return FTempName; }
     const String& TargetName() const { return FTargetName; }
-    // Moves the written file over the target (an existing one is replaced); EFCreateError when
-    // that fails, and the target stays as it was.
-    void Commit();
+    // Calls write with the temporary file's name (the writer it opens must be closed when it
+    // returns), then moves the file over the target. A file error of the writing (EFCreateError,
+    // EWriteError: the folder takes no new file, the disk is full) is raised again with the target's name in
+    // place of the temporary one; any other error passes unchanged. A target that is read-only
+    // is not replaced: EFCreateError, as for a file that cannot be created (Windows refuses the
+    // move, Wine would make it). On every error the target stays as it was.
+    void Write(const std::function<void(const String& fileName)>& write);
 
 private:
+    void Commit();
+
     String FTargetName;
     String FTempName;
     bool FCommitted = false;

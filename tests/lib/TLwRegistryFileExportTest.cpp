@@ -138,6 +138,7 @@ TEST_F(TLwRegistryFileExportTest, ExportValuesWritesOneBlockPerPairOfAnExistingK
     SeedString(a, L"Empty", L"");
     SeedString(a, L"Expand", L"%A%\\€", REG_EXPAND_SZ);
     SeedString(a, L"Lines", L"a\r\nb");
+    SeedString(a, L"Null", String(std::wstring(L"a\0b", 3)));
     SeedString(quoted, L"Ö", L"ü");
     TLwRegistryFile file(&Registry, HKEY_CURRENT_USER);
     const String target = Folder.File(L"Values.reg");
@@ -147,6 +148,7 @@ TEST_F(TLwRegistryFileExportTest, ExportValuesWritesOneBlockPerPairOfAnExistingK
                                         {a, L""},
                                         {a, L"Expand"},
                                         {a, L"Lines"},
+                                        {a, L"Null"},
                                         {a, L"Empty"},
                                         {a, L"Not there"},
                                         {quoted, L"Ö"}}),
@@ -159,6 +161,7 @@ TEST_F(TLwRegistryFileExportTest, ExportValuesWritesOneBlockPerPairOfAnExistingK
                   key + L"@=\"default\"\r\n" +                                            //
                   key + L"\"Expand\"=hex(2):25,00,41,00,25,00,5c,00,ac,20,00,00\r\n" +    //
                   key + L"\"Lines\"=hex(1):61,00,0d,00,0a,00,62,00,00,00\r\n" +           //
+                  key + L"\"Null\"=hex(1):61,00,00,00,62,00,00,00\r\n" +                  //
                   key + L"\"Empty\"=\"\"\r\n" +                                           //
                   key + L"\"Not there\"=\"\"\r\n" +                                       //
                   L"\r\n[HKEY_CURRENT_USER\\" + quoted + L"]\r\n\"Ö\"=\"ü\"\r\n");
@@ -250,6 +253,8 @@ TEST_F(TLwRegistryFileExportTest, AFailedExportLeavesThePreviousFileAsItWas) {
     SeedString(a, L"a", L"text");
     const DWORD number = 7;
     ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, a.c_str(), L"b", REG_DWORD, &number, sizeof number), ERROR_SUCCESS);
+    // Without data too: only the two string types can be written.
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, a.c_str(), L"c", REG_BINARY, nullptr, 0), ERROR_SUCCESS);
     TLwRegistryFile file(&Registry, HKEY_CURRENT_USER);
     const String target = Folder.File(L"Values.reg");
     const String keysTarget = Folder.File(L"Keys.reg");
@@ -257,6 +262,7 @@ TEST_F(TLwRegistryFileExportTest, AFailedExportLeavesThePreviousFileAsItWas) {
     std::ofstream(std::filesystem::path(keysTarget.str()), std::ios::binary) << "previous keys";
 
     EXPECT_THROW(file.ExportValues(*Pairs({{a, L"a"}, {a, L"b"}}), target), ERegistryException);
+    EXPECT_THROW(file.ExportValues(*Pairs({{a, L"a"}, {a, L"c"}}), target), ERegistryException);
     EXPECT_THROW(file.ExportKeys(*Keys({a}), keysTarget), ERegistryException);
 
     EXPECT_EQ(FileBytes(target), "previous backup");
@@ -274,10 +280,17 @@ TEST_F(TLwRegistryFileExportTest, AFileThatCannotBeWrittenRaisesTheCreateError) 
     TLwRegistryFile file(&Registry, HKEY_CURRENT_USER);
     std::filesystem::create_directories(Folder.Path / L"Folder.reg");
 
-    // A name that is a folder, and a folder below a regular file.
-    EXPECT_THROW(file.ExportValues(*Pairs({{TestRoot + L"\\A", L"a"}}), Folder.File(L"Folder.reg")), EFCreateError);
+    // A name that is a folder, and a folder below a regular file: the error names the file.
+    const String folderTarget = Folder.File(L"Folder.reg");
+    EXPECT_THROW(file.ExportValues(*Pairs({{TestRoot + L"\\A", L"a"}}), folderTarget), EFCreateError);
     std::ofstream(Folder.Path / L"plain", std::ios::binary) << "x";
-    EXPECT_THROW(file.ExportKeys(*Keys({TestRoot + L"\\A"}), Folder.File(L"plain\\Keys.reg")), EFCreateError);
+    const String belowFile = Folder.File(L"plain\\Keys.reg");
+    try {
+        file.ExportKeys(*Keys({TestRoot + L"\\A"}), belowFile);
+        ADD_FAILURE() << "the export raised nothing";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message().Pos(L"Cannot create file \"" + belowFile + L"\""), 1) << e.Message();
+    }
 
     EXPECT_EQ(Folder.Names().size(), 2u) << "a temporary file was left behind";
     EXPECT_TRUE(std::filesystem::is_directory(Folder.Path / L"Folder.reg"));

@@ -147,6 +147,9 @@ TEST_F(RegistryTest, ReadStringOnEveryValueType) {
         {L"Binary", REG_BINARY, "\1\2", 2, nullptr, TRegDataType::rdBinary},
         {L"BinaryEmpty", REG_BINARY, none, 0, L"", TRegDataType::rdBinary},
         {L"MultiSz", REG_MULTI_SZ, L"a\0b\0", 10, nullptr, TRegDataType::rdUnknown},
+        // Without data the string read gives "" whatever the type; RequireStringValue still refuses.
+        {L"MultiSzEmpty", REG_MULTI_SZ, none, 0, L"", TRegDataType::rdUnknown},
+        {L"NoneEmpty", REG_NONE, none, 0, L"", TRegDataType::rdUnknown},
     };
     for (const Case& c : cases) SeedValue(c.name, c.type, c.data, c.size);
 
@@ -165,7 +168,7 @@ TEST_F(RegistryTest, ReadStringOnEveryValueType) {
             EXPECT_EQ(e.Message(), String(L"Invalid data type for '") + c.name + L"'");
         }
     }
-    // GetValues lists the same names, types and texts in one pass.
+    // GetValues lists the same names and types in one pass, with the data exactly as stored.
     std::vector<TRegValueInfo> values;
     registry.GetValues(values);
     TStringList names;
@@ -178,8 +181,24 @@ TEST_F(RegistryTest, ReadStringOnEveryValueType) {
         ASSERT_NE(c, std::end(cases)) << values[i].Name;
         EXPECT_EQ(values[i].DataType, c->dataType) << values[i].Name;
         const bool isString = c->dataType == TRegDataType::rdString || c->dataType == TRegDataType::rdExpandString;
-        EXPECT_EQ(values[i].Text, String(isString ? c->expected : L"")) << values[i].Name;
+        // Wine's registry gives a string stored without its closing null with one added.
+        const auto* bytes = static_cast<const unsigned char*>(c->data);
+        std::vector<unsigned char> expected(bytes, bytes + c->size);
+        if (isString && values[i].Data.size() == expected.size() + 2) expected.insert(expected.end(), {0, 0});
+        EXPECT_EQ(values[i].Data, expected) << values[i].Name;
+        // The same value read by name.
+        const std::optional<TRegValueInfo> single = registry.GetValue(values[i].Name);
+        ASSERT_TRUE(single.has_value()) << values[i].Name;
+        EXPECT_EQ(single->DataType, values[i].DataType) << values[i].Name;
+        EXPECT_EQ(single->Data, values[i].Data) << values[i].Name;
+        // Only the two string types pass, whatever the size of the data.
+        if (isString) {
+            EXPECT_NO_THROW(RequireStringValue(values[i])) << values[i].Name;
+        } else {
+            EXPECT_THROW(RequireStringValue(values[i]), ERegistryException) << values[i].Name;
+        }
     }
+    EXPECT_FALSE(registry.GetValue(L"Missing").has_value());
     EXPECT_FALSE(registry.ValueExists(L"Missing"));
     EXPECT_EQ(registry.ReadString(L"Missing"), String());
     EXPECT_EQ(registry.GetDataType(L"Missing"), TRegDataType::rdUnknown);

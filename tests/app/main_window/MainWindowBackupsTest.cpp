@@ -4,10 +4,13 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <map>
+#include <ostream>
 
 #include "MainWindowTest.h"
 #include "RegistryFiles.h"
 #include "fmx/TLabel.h"
+#include "rtl/Exception.h"
 #include "rtl/UniqueHandle.h"
 
 namespace {
@@ -39,6 +42,75 @@ DWORD ImportWithRegedit(const std::filesystem::path& file) {
     DWORD exitCode = ~0u;
     GetExitCodeProcess(processHandle.get(), &exitCode);
     return exitCode;
+}
+
+// A value as the registry stores it, read with the raw API: its type and its bytes, a string's
+// closing null left out (the registry editor adds one to every quoted string it imports).
+struct TRawValue {
+    DWORD Type;
+    std::string Bytes;
+    bool operator==(const TRawValue&) const = default;
+};
+std::ostream& operator<<(std::ostream& stream, const TRawValue& value) {
+    stream << "type " << value.Type << ":";
+    for (unsigned char byte : value.Bytes) stream << ' ' << std::hex << static_cast<int>(byte) << std::dec;
+    return stream;
+}
+// Every value of a key and of all keys below it, by key path and value name.
+using TRawValues = std::map<std::pair<std::wstring, std::wstring>, TRawValue>;
+
+void CollectRawValues(HKEY parent, const std::wstring& path, TRawValues& values) {
+    TRegistryKey key;
+    if (RegOpenKeyExW(parent, path.c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS) return;
+    wchar_t name[16384];
+    unsigned char data[65536];
+    for (DWORD index = 0;; ++index) {
+        DWORD nameLength = std::size(name), size = sizeof data, type = REG_NONE;
+        if (RegEnumValueW(key.get(), index, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
+        std::string bytes(reinterpret_cast<const char*>(data), size);
+        const bool isString = type == REG_SZ || type == REG_EXPAND_SZ;
+        if (isString && size % 2 == 0 && size >= 2 && data[size - 1] == 0 && data[size - 2] == 0) bytes.resize(size - 2);
+        values[{path, std::wstring(name, nameLength)}] = {type, bytes};
+    }
+    for (DWORD index = 0;; ++index) {
+        DWORD nameLength = std::size(name);
+        if (RegEnumKeyExW(key.get(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+            break;
+        }
+        CollectRawValues(parent, path + L"\\" + std::wstring(name, nameLength), values);
+    }
+}
+
+TRawValues RawValues(const String& key) {
+    TRawValues values;
+    CollectRawValues(HKEY_CURRENT_USER, key.str(), values);
+    return values;
+}
+
+// A value stored with exactly these bytes, its key below IdeKey created when missing.
+struct TRawSeed {
+    String Key;
+    String Name;
+    DWORD Type;
+    std::string Bytes;
+};
+
+void SeedRaw(const TRawSeed& seed) {
+    const String key = IdeKey + L"\\" + seed.Key;
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), seed.Name.c_str(), seed.Type, seed.Bytes.data(),
+                              static_cast<DWORD>(seed.Bytes.size())),
+              ERROR_SUCCESS)
+        << key;
+}
+
+// The UTF-16LE bytes of a text, nulls inside it kept, with a closing null.
+std::string Utf16(std::wstring_view text) {
+    std::string bytes;
+    for (wchar_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes + std::string(2, '\0');
 }
 
 class BackupTest : public MainWindowTest {
@@ -221,5 +293,120 @@ TEST_F(BackupTest, TheRegistryEditorImportsBothFilesBackWithEveryValue) {
             SCOPED_TRACE(seed.Key + L" [" + seed.Name + L"]");
             EXPECT_EQ(StoredValue(seed.Key, seed.Name), (TStoredValue{seed.Type, seed.Data}));
         }
+    }
+}
+
+// Every case ends in exactly one of two ways: the completion message, and the registry editor
+// imports the file back to every value exactly as it was (none lost, none gained, none of
+// another type); or an error, the previous file byte for byte and no other file left.
+TEST_F(BackupTest, EachBackupRestoresEveryValueExactlyOrRefuses) {
+    enum TButton { Paths, Packages };
+    struct TCase {
+        const char* Name;
+        TButton Button;
+        std::vector<TRawSeed> Seeds;
+        String Error;  // empty: the file is created; "%s" stands for the file's path
+        bool ReadOnlyFile = false;
+    };
+    const String known = L"Known Packages";
+    const std::string none;
+    // Row values come in whole keys, since a key's row whose value is missing is backed up empty.
+    const std::vector<TRawSeed> rows = {
+        {L"Library\\Win32", L"Search Path", REG_SZ, Utf16(L"C:\\Lib;D:\\\"q\"")},
+        {L"C++\\Paths\\Win32", L"IncludePath", REG_EXPAND_SZ, Utf16(L"$(BDS)\\include;%X%")},
+        {L"C++\\Paths\\Win32", L"LibraryPath", REG_SZ, Utf16(L"")},
+    };
+    const auto rowsWith = [&](const TRawSeed& seed) {
+        std::vector<TRawSeed> seeds = rows;
+        for (TRawSeed& row : seeds) {
+            if (row.Key == seed.Key && row.Name == seed.Name) row = seed;
+        }
+        return seeds;
+    };
+    const std::vector<TRawSeed> packages = {
+        {known, L"", REG_SZ, Utf16(L"default")},
+        {known, L"C:\\Pkg\\\"q\" ä.bpl", REG_SZ, Utf16(L"Paket \"Ä\" \\ x")},
+        {known, L"Lines", REG_SZ, Utf16(L"first\r\nsecond")},
+        {known, L"Unterminated", REG_SZ, std::string("a\0b\0", 4)},
+        {known, L"Empty", REG_SZ, none},
+        {known + L"\\Sub", L"e.bpl", REG_EXPAND_SZ, Utf16(L"%BDS%\\€.bpl")},
+        {known + L"\\Sub", L"EmptyExpand", REG_EXPAND_SZ, none},
+    };
+    const auto packagesWith = [&](const TRawSeed& seed) {
+        std::vector<TRawSeed> seeds = packages;
+        seeds.push_back(seed);
+        return seeds;
+    };
+    const String invalid = L"Invalid data type for ";
+    const TCase cases[] = {
+        {"strings of both kinds in rows", Paths, rows, L""},
+        {"nulls inside the rows' strings", Paths,
+         {{L"Library\\Win32", L"Search Path", REG_SZ, Utf16(std::wstring(L"before\0after", 12))},
+          {L"C++\\Paths\\Win32", L"IncludePath", REG_EXPAND_SZ, Utf16(std::wstring(L"%A%\0after", 9))},
+          {L"C++\\Paths\\Win32", L"LibraryPath", REG_SZ, Utf16(std::wstring(L"\0", 1))}},
+         L""},
+        {"an empty binary row", Paths, rowsWith({L"Library\\Win32", L"Search Path", REG_BINARY, none}),
+         invalid + L"'Search Path'"},
+        {"an empty multi-string row", Paths, rowsWith({L"C++\\Paths\\Win32", L"IncludePath", REG_MULTI_SZ, none}),
+         invalid + L"'IncludePath'"},
+        {"an empty typeless row", Paths, rowsWith({L"C++\\Paths\\Win32", L"LibraryPath", REG_NONE, none}),
+         invalid + L"'LibraryPath'"},
+        {"a read-only Backup.reg", Paths, rows, L"Cannot create file \"%s\".", true},
+        {"strings of both kinds in packages", Packages, packages, L""},
+        {"nulls inside the packages' strings", Packages,
+         packagesWith({known + L"\\Sub", L"z.bpl", REG_EXPAND_SZ, Utf16(std::wstring(L"%A%\0after", 9))}), L""},
+        {"a null inside a package string", Packages,
+         packagesWith({known, L"n.bpl", REG_SZ, Utf16(std::wstring(L"before\0after", 12))}), L""},
+        {"an empty binary package", Packages, packagesWith({known, L"b.bpl", REG_BINARY, none}),
+         invalid + L"'b.bpl'"},
+        {"an empty multi-string package", Packages, packagesWith({known, L"m.bpl", REG_MULTI_SZ, none}),
+         invalid + L"'m.bpl'"},
+        {"an empty typeless package", Packages, packagesWith({known + L"\\Sub", L"n.bpl", REG_NONE, none}),
+         invalid + L"'n.bpl'"},
+        {"a package name with a line break", Packages, packagesWith({known, L"a\r\nb.bpl", REG_SZ, Utf16(L"x")}),
+         L"The value 'a\r\nb.bpl' of key '" + IdeKey + L"\\" + known + L"' cannot be written"},
+        {"a read-only BPLs.reg", Packages, packages, L"Cannot create file \"%s\".", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DeleteIdeKeys();
+        // The window writes back the rows it reads at its start: seed after it.
+        CreateForm();
+        for (const TRawSeed& seed : c.Seeds) SeedRaw(seed);
+        const std::filesystem::path file = c.Button == Paths ? BackupFile() : BplsFile();
+        const std::string previous = std::string("previous backup of ") + c.Name;
+        WriteFileBytes(file, previous);
+        if (c.ReadOnlyFile) {
+            ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        const TRawValues before = RawValues(L"Software\\Embarcadero");
+        const size_t errorsBefore = Exceptions.Messages().size();
+        String message;
+        {
+            TModalScript script(c.Error.IsEmpty() ? std::vector<TModalScript::TStep>{ReadMessage(message)}
+                                                  : std::vector<TModalScript::TStep>{});
+            (c.Button == Paths ? Form->btnBackup : Form->btnBackupBPLs)->Click();
+        }
+        Form.reset();
+        const std::vector<String> errors(Exceptions.Messages().begin() + static_cast<long>(errorsBefore),
+                                         Exceptions.Messages().end());
+
+        if (c.Error.IsEmpty()) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            EXPECT_EQ(message, c.Button == Paths ? Message(L"Backup.reg", L" has been ceated.")
+                                                 : Message(L"BPLs.reg", L" has been created."));
+            DeleteIdeKeys();
+            EXPECT_EQ(ImportWithRegedit(file), 0u);
+            EXPECT_EQ(RawValues(L"Software\\Embarcadero"), before);
+        } else {
+            EXPECT_EQ(errors.size(), 1u);
+            const String shown = errors.empty() ? String() : errors[0];
+            const String expected = FormatText(c.Error, {PathText(file)});
+            EXPECT_EQ(shown.Pos(expected), 1) << shown << "\nexpected: " << expected;
+            EXPECT_EQ(ReadFileBytes(file), previous);
+            EXPECT_EQ(WorkFiles(), std::vector<std::wstring>{file.filename().wstring()});
+        }
+        SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+        std::filesystem::remove(file);
     }
 }
