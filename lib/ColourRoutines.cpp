@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -26,7 +28,15 @@ struct TFractions {
     }
 };
 
-int Round(float value) { return static_cast<int>(std::roundf(value)); }
+// Out-of-range components can make a formula infinite (a division by 0) or larger than an int:
+// such a result saturates at the int's limits, and a NaN gives 0, instead of an undefined cast.
+int Round(float value) {
+    if (std::isnan(value)) return 0;
+    const float rounded = std::roundf(value);
+    if (rounded >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (rounded <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(rounded);
+}
 
 // A hue in degrees from 60 h: negative values turned, rounded, 360 turned to 0.
 int RoundedHue(float sector) {
@@ -112,7 +122,9 @@ void RgbToHsv255(int red, int green, int blue, int& hue, int& saturation, int& v
     const int largest = std::max({red, green, blue});
     const int smallest = std::min({red, green, blue});
     value = largest;
-    saturation = largest == 0 ? 0 : Round(255.0f * static_cast<float>(largest - smallest) / static_cast<float>(largest));
+    // The difference of two ints can pass the int's range.
+    const auto spread = static_cast<float>(static_cast<std::int64_t>(largest) - smallest);
+    saturation = largest == 0 ? 0 : Round(255.0f * spread / static_cast<float>(largest));
     if (largest == smallest) {
         hue = 0;
         return;

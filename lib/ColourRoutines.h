@@ -1,7 +1,8 @@
 #pragma once
 // Colour-model conversions of the support library. Inputs are red, green and blue as ints
 // (0..255; only RgbToHexText clamps them); the results go to the out-parameters in order.
-// Rounding is to the nearest integer, halves away from zero.
+// Rounding is to the nearest integer, halves away from zero; a result that an int cannot hold
+// (a division by 0 for components out of range) saturates at the int's limits.
 #include "rtl/String.h"
 
 // Hue 0..360 degrees, saturation and value 0..1.

@@ -1,6 +1,7 @@
 #include "lib/TextFileRoutines.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 #include "rtl/Encoding.h"
@@ -64,6 +65,32 @@ int ClassifySample(const unsigned char* bytes, std::size_t count) {
     return valid && pending == 0 ? tecUtf8 : tecSingleByte;
 }
 
+// The code of an opened file: its byte-order mark, else its sample.
+int EncodingOfOpenFile(std::ifstream& file) {
+    std::array<unsigned char, 4> head;
+    const std::size_t headCount = ReadStart(file, head.data(), head.size());
+    if (StartsWith(head.data(), headCount, {0xEF, 0xBB, 0xBF})) return tecUtf8Bom;
+    if (StartsWith(head.data(), headCount, {0xFF, 0xFE})) return tecUtf16LeBom;
+    if (StartsWith(head.data(), headCount, {0xFE, 0xFF})) return tecUtf16BeBom;
+    std::array<unsigned char, SampleSize> sample;
+    const std::size_t count = ReadStart(file, sample.data(), sample.size());
+    if (count == 0) return tecAscii;
+    if (HasZeroByte(sample.data(), count)) return tecHasZeroByte;
+    return ClassifySample(sample.data(), count);
+}
+
+// Opening a name with an embedded NUL would open the file named by its first part.
+bool HasEmbeddedNul(const std::string& name) { return name.find('\0') != std::string::npos; }
+bool HasEmbeddedNul(const String& name) { return name.str().find(L'\0') != std::wstring::npos; }
+
+// The code of the file by its full UTF-16 name, which needs no ANSI form.
+int DetectEncodingByWideName(const String& fileName) {
+    if (HasEmbeddedNul(fileName)) return tecCannotOpen;
+    std::ifstream file(std::filesystem::path(fileName.str()), std::ios::binary);
+    if (!file) return tecCannotOpen;
+    return EncodingOfOpenFile(file);
+}
+
 }  // namespace
 
 bool IsValidUtf8(const unsigned char* bytes, std::size_t count) {
@@ -89,6 +116,7 @@ bool IsValidUtf8(const unsigned char* bytes, std::size_t count) {
 }
 
 int ClassifyUtf8File(const std::string& fileName) {
+    if (HasEmbeddedNul(fileName)) return ufcCannotOpenOrZeroByte;
     std::ifstream file(fileName, std::ios::binary);
     if (!file) return ufcCannotOpenOrZeroByte;
     std::array<unsigned char, SampleSize> sample;
@@ -101,27 +129,17 @@ int ClassifyUtf8File(const std::string& fileName) {
 
 int DetectTextEncoding(String fileName) {
     std::string narrowName;
-    if (fileName.str().find(L'\0') != std::wstring::npos || !TryConvertToAnsi(fileName, narrowName)) {
-        return tecCannotOpen;
-    }
+    if (HasEmbeddedNul(fileName) || !TryConvertToAnsi(fileName, narrowName)) return tecCannotOpen;
     std::ifstream file(narrowName, std::ios::binary);
     if (!file) return tecCannotOpen;
-    std::array<unsigned char, 4> head;
-    const std::size_t headCount = ReadStart(file, head.data(), head.size());
-    if (StartsWith(head.data(), headCount, {0xEF, 0xBB, 0xBF})) return tecUtf8Bom;
-    if (StartsWith(head.data(), headCount, {0xFF, 0xFE})) return tecUtf16LeBom;
-    if (StartsWith(head.data(), headCount, {0xFE, 0xFF})) return tecUtf16BeBom;
-    std::array<unsigned char, SampleSize> sample;
-    const std::size_t count = ReadStart(file, sample.data(), sample.size());
-    if (count == 0) return tecAscii;
-    if (HasZeroByte(sample.data(), count)) return tecHasZeroByte;
-    return ClassifySample(sample.data(), count);
+    return EncodingOfOpenFile(file);
 }
 
 std::unique_ptr<TStreamReader> OpenTextReader(String fileName, int bufferSize) {
     TEncoding* encoding = TEncoding::ASCII();
     bool detectBom = false;
-    switch (DetectTextEncoding(fileName)) {
+    // A file that cannot be opened keeps ASCII: creating the reader raises the file-open error.
+    switch (DetectEncodingByWideName(fileName)) {
         case tecUtf8Bom: encoding = TEncoding::UTF8(); detectBom = true; break;
         case tecUtf8: encoding = TEncoding::UTF8(); break;
         case tecUtf16LeBom: encoding = TEncoding::Unicode(); detectBom = true; break;

@@ -31,6 +31,7 @@ bool IsValidUtf8(const unsigned char* bytes, std::size_t count);
 int ClassifyUtf8File(const std::string& fileName);
 // A name that does not survive the conversion to the system's ANSI code page cannot be opened.
 int DetectTextEncoding(String fileName);
-// A reader in the encoding that DetectTextEncoding reports; the caller owns it. A file that
-// cannot be opened raises the reader's file-open error.
+// A reader in the encoding that DetectTextEncoding reports, found by the full name, so that a
+// name without an ANSI form is read in its encoding too; the caller owns it. A file that cannot
+// be opened raises the reader's file-open error.
 std::unique_ptr<TStreamReader> OpenTextReader(String fileName, int bufferSize);

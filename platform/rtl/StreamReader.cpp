@@ -10,12 +10,16 @@
 #include "UniqueHandle.h"
 
 namespace {
+[[noreturn]] void RaiseOpenError(unsigned long errorCode, const String& fileName) {
+    RaiseSystemError<EFOpenError>(errorCode, L"Cannot open file \"%s\". %s", {fileName});
+}
+
 std::vector<unsigned char> ReadWholeFile(const String& fileName, size_t pieceSize) {
+    // CreateFileW would open the file named by the part before an embedded NUL.
+    if (fileName.str().find(L'\0') != std::wstring::npos) RaiseOpenError(ERROR_INVALID_NAME, fileName);
     TFileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
-        RaiseSystemError<EFOpenError>(LastSystemError(), L"Cannot open file \"%s\". %s", {fileName});
-    }
+    if (!file) RaiseOpenError(LastSystemError(), fileName);
     std::vector<unsigned char> bytes;
     std::vector<unsigned char> piece(pieceSize);
     for (;;) {

@@ -3,7 +3,8 @@
 // of bufferSize bytes, and decoded with the given encoding. With detectBOM a UTF-8, UTF-16LE or
 // UTF-16BE byte-order mark at the start chooses the encoding instead; without it, the given
 // encoding's own preamble is skipped when the file starts with it. Lines end at CR LF, LF or
-// CR. A file that cannot be opened raises EFOpenError, a failed read EReadError.
+// CR. A file that cannot be opened (a name with an embedded NUL included) raises EFOpenError, a
+// failed read EReadError.
 #include <string>
 
 #include "String.h"

@@ -1,6 +1,7 @@
 // The colour-model conversions: one row per colour and conversion.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,14 @@ TEST(ColourRoutines, IntegerConversions) {
         {"HSV255 orange", RgbToHsv255, 255, 128, 0, {30, 255, 255}},
         {"HSV255 blue", RgbToHsv255, 0, 0, 200, {240, 255, 200}},
         {"HSV255 grey", RgbToHsv255, 90, 90, 90, {0, 0, 90}},
+        // Components out of range go into the formulas as they come; a result that an int
+        // cannot hold saturates.
+        {"HLS 510: saturation divides by 0", RgbToHls240, 510, 0, 0, {0, INT_MAX, 240}},
+        {"HLS 255,-255,0: saturation divides by 0", RgbToHls240, 255, -255, 0, {220, INT_MAX, 0}},
+        {"HSV% A saturation beyond an int", RgbToHsvPercentA, 1, INT_MIN, 0, {300, INT_MAX, 0}},
+        {"HSV% B saturation beyond an int", RgbToHsvPercentB, 1, INT_MIN, 0, {300, INT_MAX, 0}},
+        {"HSV255 spread beyond an int", RgbToHsv255, INT_MAX, INT_MIN, 0, {330, 510, INT_MAX}},
+        {"HSV255 saturation below an int", RgbToHsv255, -1, -1, INT_MIN, {60, INT_MIN, -1}},
     };
     for (const auto& c : cases) EXPECT_EQ(Ints(c.Conversion, c.R, c.G, c.B), c.Expected) << c.Name;
 }

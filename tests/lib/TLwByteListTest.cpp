@@ -1,5 +1,6 @@
 // TLwByte, TLwByteList and TLwBoolList: the bit conversions, the value searches and runs, and
-// the ownership of the items (each test list is checked after every operation).
+// the ownership of the items (each test list is checked after every operation, and the heap
+// blocks counted around the operations that drop items).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "lib/TLwBoolList.h"
 #include "lib/TLwByte.h"
 #include "lib/TLwByteList.h"
+#include "LiveAllocations.h"
 
 namespace {
 
@@ -142,6 +144,46 @@ TEST(TLwByteList, EditsByIndexAndByValue) {
         const auto list = Bytes(c.Before);
         EXPECT_EQ(c.Edit(*list), c.Result);
         EXPECT_EQ(Values(*list), c.After);
+    }
+}
+
+TEST(TLwByteList, FreesTheObjectsThatLeaveIt) {
+    // The list, the operation and the list's end together leave no heap block behind: an
+    // object that an operation drops without freeing it is still counted after the list's end
+    // (which frees only the objects it still holds), one freed twice makes the count fall short.
+    struct TDropCase {
+        const char* Name;
+        std::function<int(TLwByteList&)> Drop;
+        int Result;
+    };
+    const TLwByte five(5);
+    const TDropCase cases[] = {
+        {"Delete", [](TLwByteList& l) { return l.Delete(1); }, 0},
+        {"Delete rejected", [](TLwByteList& l) { return l.Delete(4); }, -1},
+        {"RemoveAll", [&](TLwByteList& l) { return l.RemoveAll(five); }, 0},
+        {"CollapseRuns", [&](TLwByteList& l) { return l.CollapseRuns(five); }, 0},
+        {"DeleteRange", [](TLwByteList& l) { return l.DeleteRange(0, 2); }, 0},
+        {"DeleteRange of one item", [](TLwByteList& l) { return l.DeleteRange(3, 3); }, 0},
+        {"DeleteRange rejected", [](TLwByteList& l) { return l.DeleteRange(2, 4); }, -1},
+        {"Clear", [](TLwByteList& l) { return l.Clear(); }, 0},
+        {"TakeOver", [](TLwByteList& l) {
+             TLwByteList other;
+             other.Add(Byte(8));
+             return l.TakeOver(other);
+         }, 0},
+        {"TakeOver of itself", [](TLwByteList& l) { return l.TakeOver(l); }, -1},
+    };
+    for (const TDropCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const long before = LiveAllocations();
+        int result = 0;
+        {
+            const auto list = Bytes({1, 5, 5, 2});
+            result = c.Drop(*list);
+        }
+        const long left = LiveAllocations() - before;
+        EXPECT_EQ(result, c.Result);
+        EXPECT_EQ(left, 0);
     }
 }
 

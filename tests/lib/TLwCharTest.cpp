@@ -1,10 +1,14 @@
-// TLwChar: its letter order, the classification tests in the default locale, case conversion
-// and the conversions to a text and to bytes.
+// TLwChar: its letter order, the classification tests (in the default locale; the narrow letter
+// test in a double-byte one too), case conversion and the conversions to a text and to bytes.
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 #include "lib/TLwByte.h"
 #include "lib/TLwByteList.h"
 #include "lib/TLwChar.h"
+#include "rtl/ScopeExit.h"
 
 TEST(TLwChar, CompareOrdersLowerCaseBeforeUpperCase) {
     const struct {
@@ -59,9 +63,19 @@ TEST(TLwChar, ClassifiesByTheRunTimesTests) {
 }
 
 TEST(TLwChar, IsAlphaIsFalseAboveTheNarrowTable) {
-    // Every code unit above 255, letters included, without reading past the 8-bit table.
-    for (unsigned unit = 256; unit <= 0xFFFF; ++unit) {
-        if (TLwChar(static_cast<wchar_t>(unit)).IsAlpha()) FAIL() << unit;
+    // Every code unit above 255, letters included, without reading past the 8-bit table: in the
+    // default locale, and in a double-byte one, where the run time's isalpha takes a value
+    // above 255 for a lead and a trail byte and calls thousands of them letters.
+    const std::string previous = setlocale(LC_ALL, nullptr);
+    const auto restore = ScopeExit([&] { setlocale(LC_ALL, previous.c_str()); });
+    for (const char* locale : {"C", ".932"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(setlocale(LC_ALL, locale), nullptr);
+        int letters = 0;
+        for (unsigned unit = 256; unit <= 0xFFFF; ++unit) {
+            if (TLwChar(static_cast<wchar_t>(unit)).IsAlpha()) ++letters;
+        }
+        EXPECT_EQ(letters, 0);
     }
 }
 

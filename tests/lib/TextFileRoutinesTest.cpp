@@ -78,7 +78,11 @@ TEST(TextFileRoutines, AFileThatCannotBeOpenedGivesZero) {
     const String cyrillic = folder / L"\u0416.txt";
     WriteFileBytes(cyrillic, {'a'});
     EXPECT_EQ(DetectTextEncoding(cyrillic), tecCannotOpen);
-    EXPECT_EQ(DetectTextEncoding(folder.Path() + String(std::wstring(1, L'\0')) + L"x"), tecCannotOpen);
+    // A name with an embedded NUL is not the file named by its first part.
+    const String ascii = folder / L"a.txt";
+    WriteFileBytes(ascii, {'a'});
+    EXPECT_EQ(DetectTextEncoding(ascii + String(std::wstring(1, L'\0')) + L"x"), tecCannotOpen);
+    EXPECT_EQ(ClassifyUtf8File(ascii.ToUtf8() + std::string(1, '\0') + "x"), ufcCannotOpenOrZeroByte);
 }
 
 TEST(TextFileRoutines, OpenTextReaderReadsInTheEncodingFound) {
@@ -96,13 +100,34 @@ TEST(TextFileRoutines, OpenTextReaderReadsInTheEncodingFound) {
         {"ASCII", {'a', 'b'}, TEncoding::ASCII(), L"ab"},
     };
     const TempFolder folder;
+    // The reader finds the encoding by the full name, also when the name has no ANSI form.
+    for (const wchar_t* name : {L"reader.txt", L"\u0416.txt"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Name << " in " << String(name).ToUtf8());
+            const String file = folder / name;
+            WriteFileBytes(file, c.Content);
+            const auto reader = OpenTextReader(file, 16);
+            EXPECT_EQ(reader->CurrentEncoding(), c.Encoding);
+            EXPECT_EQ(reader->ReadToEnd(), String(c.Text));
+        }
+    }
+}
+
+TEST(TextFileRoutines, OpenTextReaderRaisesTheFileOpenErrorForAFileThatCannotBeOpened) {
+    const TempFolder folder;
+    const String existing = folder / L"reader.txt";
+    WriteFileBytes(existing, {'a'});
+    const struct {
+        const char* Name;
+        String File;
+    } cases[] = {
+        {"missing", folder / L"missing.txt"},
+        {"missing without an ANSI form", folder / L"\u0416.txt"},
+        {"a folder", folder.Path()},
+        {"an existing file's name, an embedded NUL and more", existing + String(std::wstring(1, L'\0')) + L"x"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const String file = folder / L"reader.txt";
-        WriteFileBytes(file, c.Content);
-        const auto reader = OpenTextReader(file, 16);
-        EXPECT_EQ(reader->CurrentEncoding(), c.Encoding);
-        EXPECT_EQ(reader->ReadToEnd(), String(c.Text));
+        EXPECT_THROW(OpenTextReader(c.File, 16), EFOpenError);
     }
-    EXPECT_THROW(OpenTextReader(folder / L"missing.txt", 16), EFOpenError);
 }

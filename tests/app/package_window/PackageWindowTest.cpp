@@ -9,10 +9,12 @@
 #include "AppTestEnvironment.h"
 #include "MainWindowTest.h"
 #include "ModalScript.h"
+#include "RegistryFiles.h"
 #include "app/package_window/TForm2.h"
 #include "app/package_window/stItem.h"
 #include "fmx/TLabel.h"
 #include "lib/TreeViewRoutines.h"
+#include "rtl/ScopeExit.h"
 
 namespace {
 
@@ -187,13 +189,27 @@ TEST_F(PackageWindowTest, KnownIdePackagesListsItsGroupsExpandedAfterItsOwnValue
 
 TEST_F(PackageWindowTest, AKeyThatDoesNotOpenListsNothing) {
     CreateForm();
-    Form->btnKnownPackages->Click();
+    Form->btnKnownPackages->Click();  // a key that is not there
     EXPECT_EQ(Shape(), L"");
     EXPECT_EQ(Tree().Selected(), nullptr);
     EXPECT_EQ(Form->lblName->Text(), L"Known Packages");
-    SeedValue(IdeKey + L"\\Known IDE Packages other\\Delphi", L"d1.bpl", L"");
+
+    // A key that is there but refuses to open, while its groups stay readable: no group is
+    // listed without the list's own key.
+    SeedKnownIde();
+    SetKeyAccess(KnownIde, TKeyAccess::None);
+    const auto unlock = ScopeExit([] { SetKeyAccess(KnownIde, TKeyAccess::All); });
+    const auto openForReading = [](const String& key) {
+        HKEY opened = nullptr;
+        const LONG result = RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened);
+        if (result == ERROR_SUCCESS) RegCloseKey(opened);
+        return result;
+    };
+    ASSERT_EQ(openForReading(KnownIde), ERROR_ACCESS_DENIED);
+    ASSERT_EQ(openForReading(KnownIde + L"\\Delphi"), ERROR_SUCCESS);
     Form->btnKnownIDEPackages->Click();
     EXPECT_EQ(Shape(), L"");
+    EXPECT_EQ(Form->lblName->Text(), L"Known IDE Packages");
     EXPECT_TRUE(Exceptions.Messages().empty());
 }
 
