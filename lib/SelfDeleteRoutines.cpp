@@ -1,7 +1,7 @@
 #include "lib/SelfDeleteRoutines.h"
 
-#include <windows.h>
-
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "rtl/CommandLine.h"
@@ -9,8 +9,8 @@
 #include "rtl/Exception.h"
 #include "rtl/FileNames.h"
 #include "rtl/Path.h"
+#include "rtl/Process.h"
 #include "rtl/TStrings.h"
-#include "rtl/UniqueHandle.h"
 
 namespace {
 
@@ -19,22 +19,22 @@ const wchar_t* const PassCounter = L"selfbat_passes";
 // A character that would end the quoted text, start a new line or command, or is invisible.
 bool IsRefusedCharacter(wchar_t c) { return c == L'"' || c < 32 || c == 127; }
 
-// The text in double quotes, as the interpreter must read it; false when it cannot stand
-// for itself there.
-bool Quoted(const String& text, String& quoted) {
+// The text in double quotes, as the interpreter reading the code page must see it; false when
+// it cannot stand for itself there.
+bool Quoted(const String& text, unsigned codePage, String& quoted) {
     for (wchar_t c : text.str()) {
         if (IsRefusedCharacter(c)) return false;
     }
-    std::string ansi;
-    if (!TryConvertToAnsi(text, ansi)) return false;
+    std::string bytes;
+    if (!TryConvertToCodePage(text, codePage, bytes)) return false;
     quoted = L"\"" + text.Replace(L"%", L"%%") + L"\"";
     return true;
 }
 
 // Builds the lines; false when an entry is refused. The path routine raises for a folder entry
 // that is no valid path.
-bool AddScriptLines(const TStrings& files, const TStrings& folders, const String& scriptPath, TStrings& lines,
-                    int maxPasses) {
+bool AddScriptLines(const TStrings& files, const TStrings& folders, const String& scriptPath, unsigned codePage,
+                    TStrings& lines, int maxPasses) {
     lines.Add(L"@echo off");
     lines.Add(String(L"set /a ") + PassCounter + L"=0");
     lines.Add(L":wait");
@@ -42,41 +42,26 @@ bool AddScriptLines(const TStrings& files, const TStrings& folders, const String
     lines.Add(String(L"set /a ") + PassCounter + L"+=1");
     String quoted;
     for (int i = 0; i < files.Count(); ++i) {
-        if (!Quoted(files[i], quoted)) return false;
+        if (!Quoted(files[i], codePage, quoted)) return false;
         lines.Add(L"del /f /q " + quoted);
     }
     const String passesLeft = String(L"if %") + PassCounter + L"% LSS " + IntToStr(maxPasses);
     for (int i = 0; i < files.Count(); ++i) {
-        if (!Quoted(files[i], quoted)) return false;
+        if (!Quoted(files[i], codePage, quoted)) return false;
         lines.Add(L"if exist " + quoted + L" " + passesLeft + L" goto wait");
     }
     for (int i = 0; i < folders.Count(); ++i) {
-        const String folder = folders[i];
-        if (folder.IsEmpty()) continue;
+        if (folders[i].IsEmpty()) continue;
+        // Leaving for the parent (on its own drive too) lets the folder go when the interpreter
+        // started inside it; the full path names the listed folder whatever the current one is.
+        const String folder = TPath::GetFullPath(folders[i]);
         String quotedParent;
-        if (!Quoted(TPath::GetDirectoryName(folder), quotedParent) || !Quoted(folder, quoted)) return false;
-        lines.Add(L"cd " + quotedParent);
+        if (!Quoted(ExtractFileDir(folder), codePage, quotedParent) || !Quoted(folder, codePage, quoted)) return false;
+        lines.Add(L"cd /d " + quotedParent);
         lines.Add(L"rmdir /s /q " + quoted);
     }
-    if (!Quoted(scriptPath, quoted)) return false;
+    if (!Quoted(scriptPath, codePage, quoted)) return false;
     lines.Add(L"del /f /q " + quoted);
-    return true;
-}
-
-// Starts "cmd.exe /c" on the script in a hidden window; false when it does not start.
-bool StartHidden(const String& scriptPath) {
-    std::wstring commandLine = L"cmd.exe /c \"" + scriptPath.str() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &started)) {
-        return false;
-    }
-    const TProcessHandle process(started.hProcess);
-    const TProcessHandle thread(started.hThread);
     return true;
 }
 
@@ -85,12 +70,12 @@ bool StartHidden(const String& scriptPath) {
 // ExtractFilePath keeps the final backslash, also of a drive root (C:\ gives C:\selfbat.bat).
 String SelfDeleteScriptPath() { return ExtractFilePath(ParamStr(0)) + L"selfbat.bat"; }
 
-bool BuildSelfDeleteScript(const TStrings& files, const TStrings& folders, const String& scriptPath, TStrings& lines,
-                           int maxPasses) {
+bool BuildSelfDeleteScript(const TStrings& files, const TStrings& folders, const String& scriptPath,
+                           unsigned codePage, TStrings& lines, int maxPasses) {
     lines.Clear();
     bool built = false;
     try {
-        built = AddScriptLines(files, folders, scriptPath, lines, maxPasses);
+        built = AddScriptLines(files, folders, scriptPath, codePage, lines, maxPasses);
     } catch (const Exception&) {
         built = false;
     }
@@ -98,15 +83,25 @@ bool BuildSelfDeleteScript(const TStrings& files, const TStrings& folders, const
     return built;
 }
 
+bool WriteSelfDeleteScript(const TStrings& files, const TStrings& folders, const String& scriptPath,
+                           int maxPasses) {
+    const unsigned codePage = ConsoleCodePage();
+    TStringList lines;
+    if (!BuildSelfDeleteScript(files, folders, scriptPath, codePage, lines, maxPasses)) return false;
+    // Every character of the lines has its exact form in the code page: the lines were built so.
+    const std::unique_ptr<TEncoding> encoding = TEncoding::GetEncoding(codePage);
+    lines.SaveToFile(scriptPath, encoding.get());
+    return true;
+}
+
 int SelfDelete(const TStrings& files, const TStrings& folders) {
     const String scriptPath = SelfDeleteScriptPath();
     // The command line cannot quote "%" for the interpreter: such a folder is refused too.
     if (scriptPath.Pos(L"%") > 0) return 0;
-    TStringList lines;
-    if (!BuildSelfDeleteScript(files, folders, scriptPath, lines)) return 0;
-    lines.SaveToFile(scriptPath, TEncoding::ANSI());
-    if (!StartHidden(scriptPath)) return -1;
-    ExitProcess(0);
+    if (!WriteSelfDeleteScript(files, folders, scriptPath)) return 0;
+    if (StartHiddenProcess(L"cmd.exe /c \"" + scriptPath + L"\"") != 0) return -1;
+    // At once: no exit handler, static destructor or window of the program runs any more.
+    std::_Exit(0);
 }
 
 int SelfDeleteFiles(const TStrings& files) {

@@ -7,6 +7,8 @@
 #include "fmx/Dialogs.h"
 #include "fmx/Presentation.h"
 
+static_assert(ShowNormal == SW_SHOWNORMAL);
+
 namespace {
 
 const wchar_t* TextOrNone(const std::optional<String>& text) { return text ? text->c_str() : nullptr; }

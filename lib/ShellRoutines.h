@@ -9,6 +9,10 @@
 
 class TWindowHandle;
 
+// The show state of a normal window (SW_SHOWNORMAL), in which the callers open what they hand
+// to the shell.
+constexpr int ShowNormal = 1;
+
 // One call of the shell's ShellExecuteW as the library makes it.
 struct TShellCall {
     void* Window = nullptr;  // the owner window (HWND), none for nullptr

@@ -1,14 +1,12 @@
 #include "lib/TLwAboutInfo.h"
 
-#include <windows.h>
-
 #include "lib/ShellRoutines.h"
 
 namespace {
 
 // Opens the link with the shell's "open" verb, without an owner window; false when it failed.
 bool OpenWithShell(const String& link) {
-    return CallShellExecute({nullptr, L"open", link, std::nullopt, std::nullopt, SW_SHOWNORMAL}) > 32;
+    return CallShellExecute({nullptr, L"open", link, std::nullopt, std::nullopt, ShowNormal}) > 32;
 }
 
 }  // namespace

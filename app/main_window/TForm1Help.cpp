@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int ShowNormal = 1;
-
 // Shows the About box for the owner, then releases and frees it.
 void ShowAbout(TComponent* owner, const String& productName, const String& versionText, TCustomImageList* imageList) {
     auto about = std::make_unique<TLwAbout>(owner, productName, versionText, imageList, 0);

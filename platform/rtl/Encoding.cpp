@@ -100,9 +100,12 @@ public:
     unsigned CodePage() const override { return CP_UTF8; }
 };
 
-// The system's ANSI code page through WideCharToMultiByte / MultiByteToWideChar.
-class AnsiEncoding : public TEncoding {
+// A code page of the system through WideCharToMultiByte / MultiByteToWideChar; CP_ACP follows
+// the system's ANSI code page.
+class CodePageEncoding : public TEncoding {
 public:
+    explicit CodePageEncoding(unsigned codePage) : FCodePage(codePage) {}
+
     std::vector<unsigned char> GetPreamble() const override { return {}; }
 
     std::vector<unsigned char> GetBytes(const String& text) const override {
@@ -124,10 +127,10 @@ public:
         return String(std::move(text));
     }
 
-    unsigned CodePage() const override { return GetACP(); }
+    unsigned CodePage() const override { return FCodePage == CP_ACP ? GetACP() : FCodePage; }
 
 private:
-    static constexpr unsigned FCodePage = CP_ACP;
+    unsigned FCodePage;
 };
 
 // UTF-16 in either byte order; an odd byte at the end decodes as the replacement character.
@@ -218,8 +221,12 @@ TEncoding* TEncoding::ASCII() {
 }
 
 TEncoding* TEncoding::ANSI() {
-    static AnsiEncoding encoding;
+    static CodePageEncoding encoding(CP_ACP);
     return &encoding;
+}
+
+std::unique_ptr<TEncoding> TEncoding::GetEncoding(unsigned codePage) {
+    return std::make_unique<CodePageEncoding>(codePage);
 }
 
 TEncoding* TEncoding::Default() { return ANSI(); }
@@ -240,23 +247,35 @@ size_t TEncoding::GetBufferEncoding(const std::vector<unsigned char>& bytes, TEn
     return 0;
 }
 
-bool TryConvertToAnsi(const String& text, std::string& ansi) {
+bool TryConvertToCodePage(const String& text, unsigned codePage, std::string& bytes) {
     if (text.IsEmpty()) {
-        ansi.clear();
+        bytes.clear();
         return true;
     }
+    // UTF-8 (a console's code page after "chcp 65001") takes neither the best-fit flag nor the
+    // default-character report: every character has a form there but a lone surrogate, which
+    // WC_ERR_INVALID_CHARS refuses.
+    const bool utf8 = codePage == CP_UTF8;
+    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     BOOL usedDefault = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), text.Length(), nullptr, 0,
-                                         nullptr, &usedDefault);
+    BOOL* reportDefault = utf8 ? nullptr : &usedDefault;
+    const int size =
+        WideCharToMultiByte(codePage, flags, text.c_str(), text.Length(), nullptr, 0, nullptr, reportDefault);
     if (size <= 0 || usedDefault) return false;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), text.Length(), bytes.data(), size, nullptr,
-                        &usedDefault);
+    std::string converted(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(codePage, flags, text.c_str(), text.Length(), converted.data(), size, nullptr, reportDefault);
     // Some code pages map several characters to one byte sequence without reporting a default.
-    if (usedDefault || TEncoding::ANSI()->GetString(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                    bytes.size()) != text) {
+    if (usedDefault || CodePageEncoding(codePage).GetString(reinterpret_cast<const unsigned char*>(converted.data()),
+                                                            converted.size()) != text) {
         return false;
     }
-    ansi = std::move(bytes);
+    bytes = std::move(converted);
     return true;
+}
+
+bool TryConvertToAnsi(const String& text, std::string& ansi) { return TryConvertToCodePage(text, GetACP(), ansi); }
+
+unsigned ConsoleCodePage() {
+    const unsigned console = GetConsoleOutputCP();
+    return console != 0 ? console : GetOEMCP();
 }

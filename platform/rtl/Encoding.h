@@ -3,6 +3,7 @@
 // the byte-order mark (preamble) that opens a file in it. The shared objects live as long as
 // the process; nobody frees them.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     static TEncoding* ANSI();
     // The platform's default encoding on Windows: ANSI.
     static TEncoding* Default();
+    // A new encoding for the given code page of the system, no preamble, owned by the caller.
+    static std::unique_ptr<TEncoding> GetEncoding(unsigned codePage);
 
     virtual std::vector<unsigned char> GetPreamble() const = 0;
     virtual std::vector<unsigned char> GetBytes(const String& text) const = 0;
@@ -43,7 +46,15 @@ protected:
     TEncoding() = default;
 };
 
-// The text in the system's ANSI code page, when every character has its own exact form there:
-// false (and ansi left alone) when a character would become a best-fit or default character,
-// which would name another file or say another thing than the text.
+// The text in the given code page, when every character has its own exact form there: false
+// (and bytes left alone) when a character would become a best-fit or default character, which
+// would name another file or say another thing than the text.
+bool TryConvertToCodePage(const String& text, unsigned codePage, std::string& bytes);
+// The same in the system's ANSI code page.
 bool TryConvertToAnsi(const String& text, std::string& ansi);
+
+// The code page in which a command interpreter that this process starts reads a batch file:
+// the current output code page of this process's console, which the interpreter shares, or,
+// for a process without a console, the OEM code page that the interpreter's new console
+// starts with.
+unsigned ConsoleCodePage();

@@ -36,8 +36,7 @@ String TPath::GetFileNameWithoutExtension(const String& path) {
     return dot == 0 ? name : name.SubString(1, dot - 1);
 }
 
-String TPath::GetDirectoryName(const String& path) {
-    if (path.IsEmpty()) return String();
+String TPath::GetFullPath(const String& path) {
     for (wchar_t c : path.view()) {
         if (IsInvalidPathCharacter(c)) throw EArgumentException(FormatText(L"Invalid characters in path: %s", {path}));
     }
@@ -45,7 +44,12 @@ String TPath::GetDirectoryName(const String& path) {
     if (full.Length() >= MAX_PATH) {
         throw EPathTooLongException(FormatText(L"The specified path is too long: %s", {path}));
     }
-    return ExtractFileDir(full);
+    return full;
+}
+
+String TPath::GetDirectoryName(const String& path) {
+    if (path.IsEmpty()) return String();
+    return ExtractFileDir(GetFullPath(path));
 }
 
 String TPath::GetHomePath() {

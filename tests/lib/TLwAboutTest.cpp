@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int ShowNormal = 1;
 const String MailAddress = L"corvanta@kestrune.example";
 const String WebPage = L"https://kestrune.example/corvanta";
 

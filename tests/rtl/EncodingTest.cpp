@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "TestFiles.h"
 #include "rtl/Encoding.h"
 
@@ -79,4 +83,38 @@ TEST(TEncoding, TryConvertToAnsiRefusesCharactersWithoutAnExactForm) {
         EXPECT_EQ(TryConvertToAnsi(c.text, ansi), c.converts) << c.name;
         EXPECT_EQ(ansi, c.converts ? std::string(c.ansi) : std::string("before")) << c.name;
     }
+}
+
+TEST(TEncoding, TryConvertToCodePageGivesTheExactFormOrRefuses) {
+    struct Case {
+        const char* name;
+        unsigned codePage;
+        const wchar_t* text;
+        bool converts;
+        const char* bytes;
+    } cases[] = {
+        {"OEM letters", 437, L"caf\u00e9 \u0398", true, "caf\x82 \xe9"},
+        {"euro in OEM", 437, L"\u20ac", false, nullptr},
+        {"best fit o tilde in OEM", 437, L"\u00f5", false, nullptr},
+        {"Greek theta in ANSI", 1252, L"\u0398", false, nullptr},
+        {"euro in ANSI", 1252, L"\u20ac", true, "\x80"},
+        {"theta in UTF-8", 65001, L"\u0398", true, "\xce\x98"},
+        {"lone surrogate in UTF-8", 65001, L"a\xd800", false, nullptr},
+        {"ideograph in Shift-JIS", 932, L"\u4e2d", true, "\x92\x86"},
+        {"empty", 437, L"", true, ""},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "before";
+        EXPECT_EQ(TryConvertToCodePage(c.text, c.codePage, bytes), c.converts) << c.name;
+        EXPECT_EQ(bytes, c.converts ? std::string(c.bytes) : std::string("before")) << c.name;
+    }
+}
+
+TEST(TEncoding, GetEncodingConvertsInItsCodePage) {
+    const std::unique_ptr<TEncoding> oem = TEncoding::GetEncoding(437);
+    EXPECT_EQ(oem->CodePage(), 437u);
+    EXPECT_TRUE(oem->GetPreamble().empty());
+    const std::vector<unsigned char> bytes{'c', 'a', 'f', 0x82, ' ', 0xe9};
+    EXPECT_EQ(oem->GetBytes(L"caf\u00e9 \u0398"), bytes);
+    EXPECT_EQ(oem->GetString(bytes), String(L"caf\u00e9 \u0398"));
 }

@@ -23,6 +23,20 @@ TEST(TPath, GetFileNameWithoutExtension) {
               String(L"my"));
 }
 
+TEST(TPath, GetFullPathResolvesAgainstTheCurrentFolder) {
+    const String current = GetCurrentDir();
+    const String base = current.SubString(current.Length(), 1) == L"\\" ? current : current + L"\\";
+    struct Case { String path; String expected; } cases[] = {
+        {L"a\\b", base + L"a\\b"},
+        {L".\\a\\..\\c.txt", base + L"c.txt"},
+        {L"C:/x/./y/../z", L"C:\\x\\z"},
+        {L"\\\\server\\share\\d", L"\\\\server\\share\\d"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TPath::GetFullPath(c.path), c.expected) << c.path;
+    EXPECT_THROW(TPath::GetFullPath(L""), EArgumentException);
+    EXPECT_THROW(TPath::GetFullPath(L"a|b"), EArgumentException);
+}
+
 TEST(TPath, GetDirectoryNameMakesThePathFullFirst) {
     struct Case { String path; String expected; } cases[] = {
         {L"C:\\a\\b.txt", L"C:\\a"},

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int ShowNormal = 1;
 constexpr std::intptr_t ShellFailed = 2;  // ERROR_FILE_NOT_FOUND
 
 // The help file the window looks for: beside the test program, named by the settings.
