@@ -1,7 +1,5 @@
 #include "app/ide/TBdsEnvironment.h"
 
-#include <windows.h>
-
 #include "app/ide/IdeKeys.h"
 #include "rtl/Character.h"
 #include "rtl/Environment.h"
@@ -78,8 +76,8 @@ void TBdsEnvironment::Append(const String& name, const String& value) {
 }
 
 bool TBdsEnvironment::LoadVariables() {
-    TRegistry registry(KEY_READ);
-    registry.SetRootKey(HKEY_CURRENT_USER);
+    TRegistry registry(RegistryReadAccess);
+    registry.SetRootKey(RootKeyCurrentUser);
     const String versionKey = IdeKeys::VersionKey(FRadStudioVersion);
     if (!registry.OpenKey(versionKey, false)) return true;
     Append(L"BDS", registry.ReadString(L"RootDir"));

@@ -1,7 +1,5 @@
 #include "app/main_window/TForm1.h"
 
-#include <windows.h>
-
 #include "app/TAppSettings.h"
 #include "app/ide/IdeKeys.h"
 #include "lib/FileNameRoutines.h"
@@ -88,8 +86,8 @@ stPathBinding& TForm1::BindingOf(const TkrEditSeparatedBy& rowEdit) {
 }
 
 int TForm1::LoadPathsFromRegistry() {
-    TRegistry registry(KEY_READ);
-    registry.SetRootKey(HKEY_CURRENT_USER);
+    TRegistry registry(RegistryReadAccess);
+    registry.SetRootKey(RootKeyCurrentUser);
     // Writing a loaded text back would store it as a plain string cut at its first NUL: an
     // expandable string would change type, and C:\a<NUL>C:\b would become C:\a.
     FLoadingRows = true;
@@ -108,8 +106,8 @@ int TForm1::WritePathToRegistry(TkrEditSeparatedBy* rowEdit) {
     // A row has its binding from FormCreate on; a change before that has nowhere to go, and
     // the load's own changes are no changes of the value.
     if (!rowEdit->GetData() || FLoadingRows) return 0;
-    TRegistry registry(KEY_ALL_ACCESS);
-    registry.SetRootKey(HKEY_CURRENT_USER);
+    TRegistry registry(RegistryAllAccess);
+    registry.SetRootKey(RootKeyCurrentUser);
     auto registryFile = std::make_unique<TLwRegistryFile>(&registry);
     const stPathBinding& binding = BindingOf(*rowEdit);
     // A key that can be neither opened nor created (-1) leaves the value as it was; the user is

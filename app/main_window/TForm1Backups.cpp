@@ -1,6 +1,4 @@
 // The main window's path backups: "&Backup paths" and "Bac&kup paths BPLs".
-#include <windows.h>
-
 #include "app/main_window/TForm1.h"
 #include "lib/RegExportLines.h"
 #include "lib/ShellRoutines.h"
@@ -21,8 +19,8 @@ void TForm1::btnBackupClick(TObject*) {
         pairs->Add(binding.KeyPath, binding.ValueName);
     }
     const String fileName = GetCurrentDir() + L"\\" + FBackupRegFileName;
-    TRegistry registry(KEY_READ);
-    auto registryFile = std::make_unique<TLwRegistryFile>(&registry, HKEY_CURRENT_USER);
+    TRegistry registry(RegistryReadAccess);
+    auto registryFile = std::make_unique<TLwRegistryFile>(&registry, RootKeyCurrentUser);
     registryFile->ExportValues(*pairs, fileName);
     registryFile->Release();
     ShowMsg(L"The file " + fileName + L" has been ceated.");
@@ -36,8 +34,8 @@ void TForm1::btnBackupBPLsClick(TObject*) {
         CollectSubKeys(packageKey, *keys);
     }
     // Read access: a key that may be read but not written is backed up too.
-    TRegistry registry(KEY_READ);
-    registry.SetRootKey(HKEY_CURRENT_USER);
+    TRegistry registry(RegistryReadAccess);
+    registry.SetRootKey(RootKeyCurrentUser);
     std::vector<TRegValueInfo> values;
     const String fileName = GetCurrentDir() + L"\\" + FBplsRegFileName;
     const int keyCount = keys->Count();
@@ -58,8 +56,8 @@ void TForm1::btnBackupBPLsClick(TObject*) {
 
 int TForm1::CollectSubKeys(String keyPath, TLwStringList& keys) {
     // Each level has a registry object of its own: the parent's key stays open meanwhile.
-    TRegistry registry(KEY_READ);
-    registry.SetRootKey(HKEY_CURRENT_USER);
+    TRegistry registry(RegistryReadAccess);
+    registry.SetRootKey(RootKeyCurrentUser);
     if (!registry.OpenKey(keyPath, false)) return 0;
     TStringList names;
     registry.GetKeyNames(names);

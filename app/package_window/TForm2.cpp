@@ -1,7 +1,5 @@
 #include "app/package_window/TForm2.h"
 
-#include <windows.h>
-
 #include <memory>
 
 #include "app/ide/IdeKeys.h"
@@ -95,8 +93,8 @@ void TForm2::ListPackages(const TkrButton* button, const String& keySuffix, bool
     FTree->Clear();
     auto environment = std::make_unique<TBdsEnvironment>(FRadStudioVersion);
     environment->LoadVariables();
-    TRegistry registry(KEY_ALL_ACCESS);
-    registry.SetRootKey(HKEY_CURRENT_USER);
+    TRegistry registry(RegistryAllAccess);
+    registry.SetRootKey(RootKeyCurrentUser);
     TStringList names;
     const String keyPath = IdeKeys::VersionKey(FRadStudioVersion) + keySuffix;
     if (registry.OpenKey(keyPath, false)) {
@@ -167,8 +165,8 @@ void TForm2::btnDeleteClick(TObject*) {
     dialog.reset();
     if (answer != TYesNoAnswer::Yes) return;
 
-    TRegistry registry(KEY_ALL_ACCESS);
-    registry.SetRootKey(HKEY_CURRENT_USER);
+    TRegistry registry(RegistryAllAccess);
+    registry.SetRootKey(RootKeyCurrentUser);
     auto deletedList = std::make_unique<TLwList>();
     TLwTypedList<TTreeViewItem> deleted(*deletedList);
     FTree->ForEachItem([&](TTreeViewItem* item) {

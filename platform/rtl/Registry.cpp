@@ -56,6 +56,9 @@ void RequireStringValue(const TRegValueInfo& value) {
     }
 }
 
+static_assert(RegistryReadAccess == KEY_READ && RegistryAllAccess == KEY_ALL_ACCESS);
+const HKEY RootKeyCurrentUser = HKEY_CURRENT_USER;
+
 TRegistry::TRegistry() : TRegistry(KEY_ALL_ACCESS) {}
 
 TRegistry::TRegistry(unsigned access) : FRootKey(HKEY_CURRENT_USER), FAccess(access) {}

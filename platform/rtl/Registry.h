@@ -7,7 +7,7 @@
 // without raising. Reading a value that is not a string raises "Invalid data type for '%s'";
 // a write that the registry refuses raises ERegistryException ("Failed to set data for '%s'").
 // The root key and access constants are windows.h's (HKEY_CURRENT_USER, KEY_READ 0x20019,
-// KEY_ALL_ACCESS 0xF003F).
+// KEY_ALL_ACCESS 0xF003F); the names below give them to the code that does not include it.
 #include <optional>
 #include <vector>
 
@@ -16,8 +16,10 @@
 
 class TStrings;
 
-// windows.h's access rights, for the code that does not include it.
+// windows.h's access rights and root key, for the code that does not include it.
 constexpr unsigned RegistryReadAccess = 0x20019;  // KEY_READ
+constexpr unsigned RegistryAllAccess = 0xF003F;   // KEY_ALL_ACCESS
+extern const HKEY RootKeyCurrentUser;             // HKEY_CURRENT_USER
 
 enum class TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 

@@ -74,3 +74,7 @@ void* TWin32Platform::NativeWindow(const TFmxObject& object) {
     if (TNativeControl* control = TNativeControl::Of(object)) return control->Window();
     return nullptr;
 }
+
+void TWin32Platform::ShowSetUpError(const String& message, const String& caption) {
+    MessageBoxW(nullptr, message.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The Win32 presentation of the framework, turned on for as long as one TWin32Platform lives:
 //
-//     int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+//     int __stdcall WinMain(HINSTANCE__*, HINSTANCE__*, char*, int) {   // rtl/ProgramEntry.h
 //         TWin32Platform platform;       // windows, fonts, display and platform services
 //         Application->Initialize();
 //         Application->CreateForm<TForm1>();
@@ -15,6 +15,8 @@
 // that links fmx_win32 also gets the manifest: common controls 6 (themed controls) and system
 // DPI awareness. Only one may exist at a time.
 #include <memory>
+
+#include "rtl/String.h"
 
 class TFmxObject;
 class TPlatformState;
@@ -30,6 +32,9 @@ public:
     static void ProcessMessages();
     // The native window (an HWND) of a form or control while it is shown natively, else none.
     static void* NativeWindow(const TFmxObject& object);
+    // A plain system message box (error icon, OK) for a failure of the presentation's own
+    // set-up, when the framework's message display cannot be had.
+    static void ShowSetUpError(const String& message, const String& caption);
 
 private:
     std::unique_ptr<TPlatformState> FState;
