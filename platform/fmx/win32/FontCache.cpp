@@ -1,5 +1,7 @@
 #include "fmx/win32/FontCache.h"
 
+#include <cstdint>
+
 #include "fmx/win32/Dpi.h"
 #include "fmx/win32/Win32Error.h"
 
@@ -40,4 +42,44 @@ HFONT TFontCache::FontFor(const TFont& font) {
                     .first;
     }
     return found->second.get();
+}
+
+int TFontCache::DrawnWidth(const TFont& font, std::wstring_view text) {
+    TFont glyphsOnly;
+    glyphsOnly.Assign(font);
+    glyphsOnly.SetStyle(font.Style() - TFontStyles{TFontStyle::fsUnderline, TFontStyle::fsStrikeOut});
+    const HFONT glyphFont = FontFor(glyphsOnly);
+    const HDC dc = MeasuringDC();
+    TSelection measuringFont(dc, glyphFont);
+    SIZE extent{};
+    TEXTMETRICW metrics{};
+    const int length = static_cast<int>(text.size());
+    if (length == 0 || !GetTextExtentPoint32W(dc, text.data(), length, &extent) || !GetTextMetricsW(dc, &metrics)) {
+        return extent.cx;
+    }
+    // Room for a last glyph that reaches past its advance (an italic one).
+    const int width = extent.cx + metrics.tmMaxCharWidth;
+    const int height = metrics.tmHeight;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    TMemoryDC canvas(CreateCompatibleDC(dc));
+    TBitmapHandle bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!canvas || !bitmap || !bits) return extent.cx;
+    {
+        TSelection selectedBitmap(canvas.get(), bitmap.get());
+        TSelection selectedFont(canvas.get(), glyphFont);
+        // The bitmap starts black: white glyphs show as ink.
+        SetBkMode(canvas.get(), TRANSPARENT);
+        SetTextColor(canvas.get(), RGB(255, 255, 255));
+        TextOutW(canvas.get(), 0, 0, text.data(), length);
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int x = width - 1; x >= 0; --x) {
+        for (int y = 0; y < height; ++y) {
+            if (pixels[y * width + x] & 0xFFFFFF) return x + 1;
+        }
+    }
+    return extent.cx;
 }
