@@ -12,12 +12,10 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
-from test_main_window import open_main_window  # noqa: E402
+from corvanta_windows import ABOUT_TITLE, open_main_window  # noqa: E402
 
 HELP_TITLE = "Corvanta Help"  # the title of the help project
-ABOUT_TITLE = "About me"
 ABOUT_SIZE = (400, 250)  # the window, frame included
-BTN_ABOUT = (676, 614)  # inside "Abo&ut"
 
 
 class HelpAboutTest(unittest.TestCase):
@@ -30,12 +28,12 @@ class HelpAboutTest(unittest.TestCase):
             s.key("h")
             viewer = s.wait_window(HELP_TITLE, 60)
             s.screenshot("help_viewer", viewer)
-            self.assertTrue(program.running, "the main window stays")
+            self.assertTrue(program.running(), "the main window stays")
 
     def test_the_about_box_from_the_button_and_from_the_menu(self):
         with e2e.Session("about_box") as s:
             program, window = open_main_window(s)
-            s.click(window, *BTN_ABOUT)
+            window.click("Button1")
             about = s.wait_window(ABOUT_TITLE, 30, active=True)
             self.assertEqual((about.width, about.height), ABOUT_SIZE)
             s.screenshot("about_box", about)
@@ -48,7 +46,7 @@ class HelpAboutTest(unittest.TestCase):
             s.screenshot("about_box_from_menu", about)
             s.key("alt+c")
             s.wait_window_gone(ABOUT_TITLE, 30)
-            self.assertTrue(program.running)
+            self.assertTrue(program.running())
 
 
 if __name__ == "__main__":
