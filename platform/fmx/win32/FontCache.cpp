@@ -1,5 +1,6 @@
 #include "fmx/win32/FontCache.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "fmx/win32/Dpi.h"
@@ -60,26 +61,44 @@ int TFontCache::DrawnWidth(const TFont& font, std::wstring_view text) {
     // Room for a last glyph that reaches past its advance (an italic one).
     const int width = extent.cx + metrics.tmMaxCharWidth;
     const int height = metrics.tmHeight;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    TMemoryDC canvas(CreateCompatibleDC(dc));
-    TBitmapHandle bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!canvas || !bitmap || !bits) return extent.cx;
+    if (!CanvasOfSize(width, height)) return extent.cx;
     {
-        TSelection selectedBitmap(canvas.get(), bitmap.get());
-        TSelection selectedFont(canvas.get(), glyphFont);
-        // The bitmap starts black: white glyphs show as ink.
-        SetBkMode(canvas.get(), TRANSPARENT);
-        SetTextColor(canvas.get(), RGB(255, 255, 255));
-        TextOutW(canvas.get(), 0, 0, text.data(), length);
+        TSelection selectedFont(FCanvas.get(), glyphFont);
+        // White glyphs on black show as ink.
+        SetBkMode(FCanvas.get(), TRANSPARENT);
+        SetTextColor(FCanvas.get(), RGB(255, 255, 255));
+        TextOutW(FCanvas.get(), 0, 0, text.data(), length);
         GdiFlush();
     }
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int x = width - 1; x >= 0; --x) {
-        for (int y = 0; y < height; ++y) {
-            if (pixels[y * width + x] & 0xFFFFFF) return x + 1;
+    int end = 0;
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* line = FCanvasPixels + static_cast<size_t>(y) * FCanvasWidth;
+        for (int x = width - 1; x >= end; --x) {
+            if (line[x] & 0xFFFFFF) {
+                end = x + 1;
+                break;
+            }
         }
+        std::fill(line, line + width, 0u);  // black again for the next text
     }
-    return extent.cx;
+    return end > 0 ? end : extent.cx;
+}
+
+bool TFontCache::CanvasOfSize(int width, int height) {
+    if (FCanvasPixels && width <= FCanvasWidth && height <= FCanvasHeight) return true;
+    if (!FCanvas) FCanvas.reset(CreateCompatibleDC(FMeasuring.get()));
+    if (!FCanvas) return false;
+    const int newWidth = std::max({width, FCanvasWidth, 512});
+    const int newHeight = std::max({height, FCanvasHeight, 32});
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), newWidth, -newHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    TBitmapHandle bitmap(CreateDIBSection(FMeasuring.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits) return false;
+    SelectObject(FCanvas.get(), bitmap.get());  // the canvas's first bitmap is the stock one, nothing to free
+    FCanvasBitmap = std::move(bitmap);
+    FCanvasPixels = static_cast<std::uint32_t*>(bits);
+    FCanvasWidth = newWidth;
+    FCanvasHeight = newHeight;
+    return true;
 }

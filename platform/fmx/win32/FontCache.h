@@ -10,6 +10,7 @@
 // GetTextExtentPoint32, DrawText's DT_CALCRECT and the font's own underline go by ("corvanta@
 // kestrune.example": 137 px of glyphs, 150 px measured). A text that fits itself, or an
 // underline that must end with the text, takes the width from where the glyphs end when drawn.
+#include <cstdint>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -32,8 +33,18 @@ public:
     int DrawnWidth(const TFont& font, std::wstring_view text);
 
 private:
+    // A black 32-bit bitmap of at least that size selected into FCanvas; false when none.
+    bool CanvasOfSize(int width, int height);
+
     LOGFONTW FDialogLogFont{};
     TFontHandle FDialog;
     TMemoryDC FMeasuring;
+    // Where DrawnWidth draws: made once, grown as texts need (one per label would cost a
+    // round trip to the Wine server each).
+    TBitmapHandle FCanvasBitmap;  // before the DC: it goes after the DC that holds it
+    TMemoryDC FCanvas;
+    std::uint32_t* FCanvasPixels = nullptr;
+    int FCanvasWidth = 0;
+    int FCanvasHeight = 0;
     std::map<std::tuple<std::wstring, int, unsigned>, TFontHandle> FFonts;
 };

@@ -397,6 +397,8 @@ TEST_F(NativeTest, LinksAreAsWideAsTheirDrawnTextAndUnderlineItOnly) {
         const int textEnd = drawn.InkEnd(0, underline - 1);  // above the underline and the descenders' foot
         ASSERT_GT(textEnd, 20);
         EXPECT_NEAR(drawn.InkEnd(underline, underline + 1), textEnd, 1);
-        if (cases[i].AutoSize) EXPECT_NEAR(links[i]->Width(), textEnd, 1);
+        if (cases[i].AutoSize) {
+            EXPECT_NEAR(links[i]->Width(), textEnd, 1);
+        }
     }
 }
