@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Corvanta.exe end to end: Help > Help opens the help file beside the program in the
-system's help viewer; "Abo&ut" and Help > About show the About box, which "&Close" ends.
+system's help viewer; "Abo&ut" and Help > About show the About box, all of its controls inside
+its client area, which "&Close" ends.
 
     python3 test_help_about.py --exe Corvanta.exe --winlist e2e_winlist.exe --shots DIR
 """
@@ -37,6 +38,13 @@ class HelpAboutTest(unittest.TestCase):
             about = s.wait_window(ABOUT_TITLE, 30, active=True)
             self.assertEqual((about.width, about.height), ABOUT_SIZE)
             s.screenshot("about_box", about)
+            # Every control, the links fitted to their texts too, lies inside the client area.
+            controls = s.child_windows(about)
+            self.assertIn("https://kestrune.example/corvanta", [c.title for c in controls])
+            for control in controls:
+                with self.subTest(control.title or control.class_name):
+                    self.assertLessEqual(control.x + control.width, about.client_x + about.client_width)
+                    self.assertLessEqual(control.y + control.height, about.client_y + about.client_height)
             s.key("alt+c")
             s.wait_window_gone(ABOUT_TITLE, 30)
 

@@ -20,12 +20,12 @@ from corvanta_windows import ADD_TITLE, CPP_WIN64, DELPHI_WIN32, open_main_windo
 
 EDITOR_CPP_LIBRARY_WIN64 = "C++ Library path Win64:"
 EDITOR_DELPHI_WIN32 = "Delphi Search path Win32:"
-EDITOR_CLIENT = (658, 478)
-ADD_CLIENT = (706, 363)
+EDITOR_CLIENT = cw.layout(cw.EDITOR_LAYOUT).client_size
+ADD_CLIENT = cw.layout(cw.ADD_LAYOUT).client_size
 FIRST_ITEM_Y = 10  # inside the list box, on its first item
 # A page of the list holds about 26 items.
 PAGES_TO_THE_MIDDLE = 58
-# The editor's buttons that the tests click, and what the native windows under them show.
+# The editor's buttons that the tests click, all with a text of the layout.
 EDITOR_BUTTONS = ("btnAdd", "btnCheckAll", "btnTogle", "btnLast", "btnSave")
 
 SEEDED = ["C:\\Seed\\lib", "D:\\Seed Two\\lib"]

@@ -19,10 +19,12 @@ import corvanta_e2e as e2e  # noqa: E402
 import corvanta_windows as cw  # noqa: E402
 from corvanta_windows import CPP_WIN32, CPP_WIN64, CPP_WIN64X, DELPHI_WIN32, DELPHI_WIN64, MAIN_TITLE  # noqa: E402
 
-CLIENT_SIZE = (820, 655)  # the layout's 820 x 635, made 20 taller at creation
+LAYOUT_WIDTH, LAYOUT_HEIGHT = cw.layout(cw.MAIN_LAYOUT).client_size
+CLIENT_SIZE = (LAYOUT_WIDTH, LAYOUT_HEIGHT + 20)  # made 20 taller at creation
 ADDED = ["C:\\Added\\One", "D:\\Added Two"]
-# The controls the tests click, and the texts that the native windows under them show.
-CLICKED_BUTTONS = ("btnWin32", "btnAdd", "pBtnExit", "Button1", "btnBPLs", "btnExpandDelphiWin32", "pLinkLabel")
+# Controls that the tests click and that show a text of the layout.
+CLICKED_CONTROLS = ("btnWin32", "btnAdd", "pBtnExit", "Button1", "btnBPLs", "btnExpandDelphiWin32",
+                    "btnExpandCppLibraryWin64", "pLinkLabel")
 
 
 def ini_text(path: Path) -> str:
@@ -55,7 +57,7 @@ class MainWindowTest(unittest.TestCase):
             window = main.window
             s.screenshot("main_window", window)
             # The layout's places are where the running window has those controls.
-            self.assertEqual(main.control_texts(*CLICKED_BUTTONS), main.expected_texts(*CLICKED_BUTTONS))
+            self.assertEqual(main.control_texts(*CLICKED_CONTROLS), main.expected_texts(*CLICKED_CONTROLS))
 
             # The start wrote the version INI and every non-empty value back as a plain string.
             self.assertIn("RadStudioVersion=37.0", ini_text(work / "Corvanta.ini"))

@@ -18,7 +18,7 @@ import corvanta_e2e as e2e  # noqa: E402
 import corvanta_windows as cw  # noqa: E402
 from corvanta_windows import IDE, MAIN_TITLE, PACKAGE_TITLE as TITLE  # noqa: E402
 
-CLIENT_SIZE = (846, 637)
+CLIENT_SIZE = cw.layout(cw.PACKAGE_LAYOUT).client_size
 KNOWN_PACKAGES = IDE + r"\Known Packages"
 KNOWN_IDE = IDE + r"\Known IDE Packages"
 
