@@ -23,14 +23,13 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
+import corvanta_windows as cw  # noqa: E402
+from corvanta_windows import IDE, MAIN_TITLE as TITLE  # noqa: E402
 
-TITLE = "Corvanta v1.0"
-IDE = r"HKCU\Software\Embarcadero\BDS\37.0"
 # The eight values of the nine rows (two rows share Library\Win64 "Search Path").
 VALUES = [(IDE + r"\Library\Win32", "Search Path"), (IDE + r"\Library\Win64", "Search Path")] + [
     (IDE + rf"\C++\Paths\{platform}", name) for platform in ("Win32", "Win64", "Win64x")
     for name in ("IncludePath", "LibraryPath")]
-MEMO = (200, 450)
 FOLDERS = [f"D:\\Added\\Folder{i}" for i in range(10)]
 
 
@@ -91,7 +90,7 @@ class Bench:
             work = self.prepare(s, rows)
             program = s.start(self.args.exe, cwd=work)
             window = s.wait_window(TITLE, 60, active=True)
-            s.click(window, *MEMO)
+            cw.LaidOutWindow(s, window, cw.MAIN_LAYOUT).click("pMemo")
             s.type_text("\n".join(FOLDERS), delay_ms=10)
             # The button presses below are sent, not queued: the typing must have arrived.
             typed = "  ".join(FOLDERS)  # the lister shows each line break as two blanks

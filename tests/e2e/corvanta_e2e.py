@@ -32,8 +32,10 @@ that Wine never sees.
 
 The harness lives in the package e2e_harness beside this file, one module per job:
 session (X server, Wine prefix and desktop, input, screenshots), regfile (the .reg
-export reader), processes (programs, waiting, reaping) and reaper (the process that
-cleans up after a harness that was killed).
+export reader), processes (programs, waiting, reaping), reaper (the process that
+cleans up after a harness that was killed) and layout (the .fmx reader that places
+controls). What the tests know of Corvanta.exe itself (titles, registry keys, where its
+layouts lie) is in corvanta_windows.py.
 """
 
 from e2e_harness.errors import HarnessError  # noqa: F401

@@ -17,13 +17,9 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
-from test_main_window import open_main_window  # noqa: E402
+from corvanta_windows import BOX_TITLE, DELPHI_WIN32, IDE, MAIN_TITLE, open_main_window  # noqa: E402
 
-TITLE = "Corvanta v1.0"
-BOX_TITLE = "kestrune Corvanta"
-IDE = r"HKCU\Software\Embarcadero\BDS\37.0"
 LONG_IDE = IDE.replace("HKCU\\", "HKEY_CURRENT_USER\\", 1).lower()
-DELPHI_WIN32 = IDE + r"\Library\Win32"
 PACKAGES = IDE + r"\Known IDE Packages\Delphi"
 
 
@@ -40,7 +36,7 @@ def reg_file(path: Path) -> dict[str, dict[str, e2e.RegValue]]:
 def press_and_close_message(s: e2e.Session, chord: str, shot: str) -> None:
     """Presses the main window's button by its mnemonic, keeps a screenshot of the completion
     message and closes it with Enter."""
-    s.wait_window(TITLE, 30, active=True)
+    s.wait_window(MAIN_TITLE, 30, active=True)
     s.key(chord)
     box = s.wait_window(BOX_TITLE, 30, active=True)
     s.screenshot(shot, box)
@@ -109,7 +105,7 @@ class BackupsTest(unittest.TestCase):
             self.assertEqual(sorted(p.name for p in work.iterdir() if p.suffix != ".ini"),
                              ["BPLs.reg", "Backup.reg"])
 
-            s.wait_window(TITLE, 30, active=True)
+            s.wait_window(MAIN_TITLE, 30, active=True)
             s.key("alt+F4")
             self.assertEqual(s.wait_exit(program, 30), 0)
 

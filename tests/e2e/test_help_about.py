@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Corvanta.exe end to end: Help > Help opens the help file beside the program in the
-system's help viewer; "Abo&ut" and Help > About show the About box, which "&Close" ends.
+system's help viewer; "Abo&ut" and Help > About show the About box, all of its controls inside
+its client area, which "&Close" ends.
 
     python3 test_help_about.py --exe Corvanta.exe --winlist e2e_winlist.exe --shots DIR
 """
@@ -12,12 +13,10 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
-from test_main_window import open_main_window  # noqa: E402
+from corvanta_windows import ABOUT_TITLE, open_main_window  # noqa: E402
 
 HELP_TITLE = "Corvanta Help"  # the title of the help project
-ABOUT_TITLE = "About me"
 ABOUT_SIZE = (400, 250)  # the window, frame included
-BTN_ABOUT = (676, 614)  # inside "Abo&ut"
 
 
 class HelpAboutTest(unittest.TestCase):
@@ -30,15 +29,22 @@ class HelpAboutTest(unittest.TestCase):
             s.key("h")
             viewer = s.wait_window(HELP_TITLE, 60)
             s.screenshot("help_viewer", viewer)
-            self.assertTrue(program.running, "the main window stays")
+            self.assertTrue(program.running(), "the main window stays")
 
     def test_the_about_box_from_the_button_and_from_the_menu(self):
         with e2e.Session("about_box") as s:
             program, window = open_main_window(s)
-            s.click(window, *BTN_ABOUT)
+            window.click("Button1")
             about = s.wait_window(ABOUT_TITLE, 30, active=True)
             self.assertEqual((about.width, about.height), ABOUT_SIZE)
             s.screenshot("about_box", about)
+            # Every control, the links fitted to their texts too, lies inside the client area.
+            controls = s.child_windows(about)
+            self.assertIn("https://kestrune.example/corvanta", [c.title for c in controls])
+            for control in controls:
+                with self.subTest(control.title or control.class_name):
+                    self.assertLessEqual(control.x + control.width, about.client_x + about.client_width)
+                    self.assertLessEqual(control.y + control.height, about.client_y + about.client_height)
             s.key("alt+c")
             s.wait_window_gone(ABOUT_TITLE, 30)
 
@@ -48,7 +54,7 @@ class HelpAboutTest(unittest.TestCase):
             s.screenshot("about_box_from_menu", about)
             s.key("alt+c")
             s.wait_window_gone(ABOUT_TITLE, 30)
-            self.assertTrue(program.running)
+            self.assertTrue(program.running())
 
 
 if __name__ == "__main__":

@@ -15,48 +15,38 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
-from test_main_window import open_main_window  # noqa: E402
-
-IDE = r"HKCU\Software\Embarcadero\BDS\37.0"
-CPP_WIN64 = IDE + r"\C++\Paths\Win64"
-DELPHI_WIN32 = IDE + r"\Library\Win32"
+import corvanta_windows as cw  # noqa: E402
+from corvanta_windows import ADD_TITLE, CPP_WIN64, DELPHI_WIN32, open_main_window  # noqa: E402
 
 EDITOR_CPP_LIBRARY_WIN64 = "C++ Library path Win64:"
 EDITOR_DELPHI_WIN32 = "Delphi Search path Win32:"
-EDITOR_CLIENT = (658, 478)
-ADD_TITLE = "Add"
-ADD_CLIENT = (706, 363)
-
-# Client points inside the controls (position + a little).
-EXPAND_CPP_LIBRARY_WIN64 = (683, 267)
-EXPAND_DELPHI_WIN32 = (683, 60)
-EDITOR_ADD = (611, 21)
-EDITOR_SELECT_ALL = (611, 92)
-EDITOR_TOGLE = (611, 154)
-EDITOR_LAST = (611, 230)
-EDITOR_SAVE = (612, 427)
-EDITOR_LIST_FIRST_ITEM = (200, 18)
+EDITOR_CLIENT = cw.layout(cw.EDITOR_LAYOUT).client_size
+ADD_CLIENT = cw.layout(cw.ADD_LAYOUT).client_size
+FIRST_ITEM_Y = 10  # inside the list box, on its first item
 # A page of the list holds about 26 items.
 PAGES_TO_THE_MIDDLE = 58
+# The editor's buttons that the tests click, all with a text of the layout.
+EDITOR_BUTTONS = ("btnAdd", "btnCheckAll", "btnTogle", "btnLast", "btnSave")
 
 SEEDED = ["C:\\Seed\\lib", "D:\\Seed Two\\lib"]
 ADDED = ["E:\\Added\\One", "F:\\Added Two"]
 
 
 class ListEditorTest(unittest.TestCase):
-    def wait_editor(self, s: e2e.Session, title: str, timeout: float = 30) -> e2e.Window:
+    def wait_editor(self, s: e2e.Session, title: str, timeout: float = 30) -> cw.LaidOutWindow:
         editor = s.wait_window(title, timeout, active=True)
         self.assertEqual((editor.client_width, editor.client_height), EDITOR_CLIENT)
-        return editor
+        return cw.LaidOutWindow(s, editor, cw.EDITOR_LAYOUT)
 
     def test_folders_added_through_the_add_dialog_reach_the_registry(self):
         with e2e.Session("list_editor") as s:
             s.reg_add(CPP_WIN64, "LibraryPath", ";".join(SEEDED))
-            program, window = open_main_window(s)
-            s.click(window, *EXPAND_CPP_LIBRARY_WIN64)
+            program, main = open_main_window(s)
+            main.click("btnExpandCppLibraryWin64")
             editor = self.wait_editor(s, EDITOR_CPP_LIBRARY_WIN64)
+            self.assertEqual(editor.control_texts(*EDITOR_BUTTONS), editor.expected_texts(*EDITOR_BUTTONS))
 
-            s.click(editor, *EDITOR_ADD)
+            editor.click("btnAdd")
             dialog = s.wait_window(ADD_TITLE, 30, active=True)
             self.assertEqual((dialog.client_width, dialog.client_height), ADD_CLIENT)
             s.screenshot("add_dialog", dialog)
@@ -65,7 +55,7 @@ class ListEditorTest(unittest.TestCase):
             s.screenshot("add_dialog_typed", dialog)
             s.key("alt+s")
             s.wait_window_gone(ADD_TITLE)
-            s.screenshot("list_editor", editor)
+            s.screenshot("list_editor", editor.window)
             # Nothing is written while the editor is open.
             self.assertEqual(s.reg_query(CPP_WIN64, "LibraryPath"), ";".join(SEEDED))
 
@@ -74,15 +64,15 @@ class ListEditorTest(unittest.TestCase):
             expected = ";".join(SEEDED + ADDED)
             s.wait_until(lambda: s.reg_query(CPP_WIN64, "LibraryPath"), 20, "the saved row",
                          until=lambda value: value == expected)
-            s.screenshot("main_window_after_editor", window)
+            s.screenshot("main_window_after_editor", main.window)
             s.key("alt+F4")
             self.assertEqual(s.wait_exit(program, 30), 0)
 
     def test_escape_leaves_both_windows_without_writing(self):
         with e2e.Session("list_editor_escape") as s:
             s.reg_add(DELPHI_WIN32, "Search Path", "C:\\Seed;")
-            program, window = open_main_window(s)
-            s.click(window, *EXPAND_DELPHI_WIN32)
+            program, main = open_main_window(s)
+            main.click("btnExpandDelphiWin32")
             editor = self.wait_editor(s, EDITOR_DELPHI_WIN32)
             # Alt+A is "&Add"; the typed folder goes when the add dialog is left with Esc.
             s.key("alt+a")
@@ -96,7 +86,7 @@ class ListEditorTest(unittest.TestCase):
             s.screenshot("delete_question", box)
             s.key("alt+y")
             s.wait_window_gone("Delete")
-            s.screenshot("list_editor_emptied", editor)
+            s.screenshot("list_editor_emptied", editor.window)
             s.key("Escape")
             s.wait_window_gone(EDITOR_DELPHI_WIN32)
             self.assertEqual(s.reg_query(DELPHI_WIN32, "Search Path"), "C:\\Seed;")
@@ -123,25 +113,25 @@ class ListEditorTest(unittest.TestCase):
             row = ";".join(folders)[:100000]
             folders = row.split(";")
             s.reg_import(DELPHI_WIN32, "Search Path", row)
-            program, window = open_main_window(s)
+            program, main = open_main_window(s)
             times = {}
 
             started = time.monotonic()
-            s.click(window, *EXPAND_DELPHI_WIN32)
+            main.click("btnExpandDelphiWin32")
             editor = self.wait_editor(s, EDITOR_DELPHI_WIN32, 60)
             times["open"] = time.monotonic() - started
-            s.screenshot("list_editor_long_row", editor)
+            s.screenshot("list_editor_long_row", editor.window)
             # What the check itself costs, with nothing left to do.
             times["check"] = self.answered(s)
 
             started = time.monotonic()
-            s.click(editor, *EDITOR_SELECT_ALL)
-            s.click(editor, *EDITOR_TOGLE)
+            editor.click("btnCheckAll")
+            editor.click("btnTogle")
             times["select all + togle"] = time.monotonic() - started + self.answered(s)
 
             # Half the list: Page Down from the first item to about the middle, then
             # Shift+End selects from there to the end; "&Delete", "&Yes".
-            s.click(editor, *EDITOR_LIST_FIRST_ITEM)
+            editor.click("pListBox", y=FIRST_ITEM_Y)
             s.key(*["Next"] * PAGES_TO_THE_MIDDLE, delay_ms=30)
             s.key("shift+End")
             times["keys"] = self.answered(s)
@@ -151,17 +141,17 @@ class ListEditorTest(unittest.TestCase):
             s.key("alt+y")
             s.wait_window_gone("Delete")
             times["delete"] = time.monotonic() - started + self.answered(s)
-            s.screenshot("list_editor_long_row_half", editor)
+            s.screenshot("list_editor_long_row_half", editor.window)
 
             # The first item moves to the end: Home makes it current, then "&Last".
-            s.click(editor, *EDITOR_LIST_FIRST_ITEM)
+            editor.click("pListBox", y=FIRST_ITEM_Y)
             s.key("Home")
             started = time.monotonic()
-            s.click(editor, *EDITOR_LAST)
+            editor.click("btnLast")
             times["move"] = time.monotonic() - started + self.answered(s)
 
             started = time.monotonic()
-            s.click(editor, *EDITOR_SAVE)
+            editor.click("btnSave")
             saved = s.wait_until(lambda: s.reg_query(DELPHI_WIN32, "Search Path"), 60, "the saved row",
                                  until=lambda value: value != row)
             times["save"] = time.monotonic() - started

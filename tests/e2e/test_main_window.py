@@ -17,23 +17,11 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
+import corvanta_windows as cw  # noqa: E402
+from corvanta_windows import CPP_WIN32, CPP_WIN64, CPP_WIN64X, DELPHI_WIN32, DELPHI_WIN64, MAIN_TITLE  # noqa: E402
 
-TITLE = "Corvanta v1.0"
-CLIENT_SIZE = (820, 655)  # the layout's 820 x 635, made 20 taller at creation
-IDE = r"HKCU\Software\Embarcadero\BDS\37.0"
-DELPHI_WIN32 = IDE + r"\Library\Win32"
-DELPHI_WIN64 = IDE + r"\Library\Win64"
-CPP_WIN32 = IDE + r"\C++\Paths\Win32"
-CPP_WIN64X = IDE + r"\C++\Paths\Win64x"
-
-# Client points inside the layout's controls (position + a little).
-MEMO = (200, 450)
-BTN_WIN32 = (767, 133)
-BTN_ADD = (684, 371)
-BTN_EXIT = (767, 614)
-ROW_DELPHI_WIN32 = (600, 59)
-ROW_DELPHI_WIN64 = (600, 88)
-
+LAYOUT_WIDTH, LAYOUT_HEIGHT = cw.layout(cw.MAIN_LAYOUT).client_size
+CLIENT_SIZE = (LAYOUT_WIDTH, LAYOUT_HEIGHT + 20)  # made 20 taller at creation
 ADDED = ["C:\\Added\\One", "D:\\Added Two"]
 FAILED = 255  # the exit code -1 as Wine hands it to Linux
 
@@ -47,6 +35,9 @@ def reg_hex(kind: int, text: str) -> str:
     """A value's data in a ".reg" file as bytes: hex(kind) and the text's UTF-16 code
     units, each NUL of the text included."""
     return f"hex({kind}):" + ",".join(f"{b:02x}" for b in text.encode("utf-16-le"))
+# Controls that the tests click and that show a text of the layout.
+CLICKED_CONTROLS = ("btnWin32", "btnAdd", "pBtnExit", "Button1", "btnBPLs", "btnExpandDelphiWin32",
+                    "btnExpandCppLibraryWin64", "pLinkLabel")
 
 
 def ini_text(path: Path) -> str:
@@ -56,36 +47,16 @@ def ini_text(path: Path) -> str:
     return data.decode("utf-8-sig", "replace")
 
 
-def start(s: e2e.Session, local_app_data: Path):
-    """Starts Corvanta.exe in the session's work folder with that LOCALAPPDATA."""
-    # Wine sets LOCALAPPDATA in each process from the session's volatile environment,
-    # over whatever the Unix environment says.
-    s.reg_add(r"HKCU\Volatile Environment", "LOCALAPPDATA", s.windows_path(local_app_data))
-    work = s.temp_dir / "work"
-    work.mkdir(exist_ok=True)
-    program = s.start(e2e.options.exe, cwd=work)
-    return program, work
-
-
-def open_main_window(s: e2e.Session):
-    """Starts Corvanta.exe with a settings folder of the session's own; the program and its
-    main window once it is active."""
-    local = s.temp_dir / "local"
-    local.mkdir(exist_ok=True)
-    program, _ = start(s, local)
-    return program, s.wait_window(TITLE, 60, active=True)
-
-
 class MainWindowTest(unittest.TestCase):
     def start(self, s: e2e.Session, local_app_data: Path):
-        return start(s, local_app_data)
+        return cw.start(s, local_app_data)
 
     def open_main_window(self, s: e2e.Session, local_app_data: Path):
         program, work = self.start(s, local_app_data)
-        window = s.wait_window(TITLE, 60, active=True)
+        window = s.wait_window(MAIN_TITLE, 60, active=True)
         self.assertEqual((window.client_width, window.client_height), CLIENT_SIZE,
                          "the client area is the layout's size")
-        return program, work, window
+        return program, work, cw.LaidOutWindow(s, window, cw.MAIN_LAYOUT)
 
     def test_adds_folders_to_the_win32_rows_and_exits_with_zero(self):
         with e2e.Session("main_window") as s:
@@ -95,18 +66,21 @@ class MainWindowTest(unittest.TestCase):
             s.reg_add(CPP_WIN64X, "LibraryPath", "C:\\Seed\\lib64x")
             local = s.temp_dir / "local"
             local.mkdir()
-            program, work, window = self.open_main_window(s, local)
+            program, work, main = self.open_main_window(s, local)
+            window = main.window
             s.screenshot("main_window", window)
+            # The layout's places are where the running window has those controls.
+            self.assertEqual(main.control_texts(*CLICKED_CONTROLS), main.expected_texts(*CLICKED_CONTROLS))
 
             # The start wrote the version INI, and no value: the expandable string is one still.
             self.assertIn("RadStudioVersion=37.0", ini_text(work / "Corvanta.ini"))
             self.assertEqual(s.reg_values(CPP_WIN32), {"IncludePath": e2e.RegValue("REG_EXPAND_SZ",
                                                                                    "$(BDSINCLUDE)\\seed")})
 
-            s.click(window, *MEMO)
+            main.click("pMemo")
             s.type_text("\n".join(ADDED))
-            s.click(window, *BTN_WIN32)
-            s.click(window, *BTN_ADD)
+            main.click("btnWin32")
+            main.click("btnAdd")
             added = ";".join(ADDED)
             expected = {
                 (DELPHI_WIN32, "Search Path"): "C:\\Seed\\D32;" + added,
@@ -125,7 +99,7 @@ class MainWindowTest(unittest.TestCase):
             self.assertEqual(s.reg_query(CPP_WIN64X, "LibraryPath"), "C:\\Seed\\lib64x")
             s.screenshot("after_add", window)
 
-            s.click(window, *BTN_EXIT)
+            main.click("pBtnExit")
             self.assertEqual(s.wait_exit(program, 30), 0)
             settings = ini_text(local / "Corvanta" / "Corvanta.ini")
             self.assertEqual([line for line in settings.splitlines() if line], ["[config]", "Paths=d:\\temp"])
@@ -149,26 +123,26 @@ class MainWindowTest(unittest.TestCase):
             for ending in ("close box", "Exit"):
                 with self.subTest(ending):
                     s.reg_import_file(seed)
-                    before = s.reg_export(IDE)
+                    before = s.reg_export(cw.IDE)
                     # The export holds every byte (hex data goes on over indented lines).
                     self.assertIn(with_nul, before.replace("\\\r\n  ", ""))
-                    program, _, window = self.open_main_window(s, local)
-                    rows = [child.title for child in s.child_windows(window)]
+                    program, _, main = self.open_main_window(s, local)
+                    rows = [child.title for child in s.child_windows(main.window)]
                     for shown in ("C:\\a", "C:\\Seed\\inc;D:\\x y", "$(BDSLIB)\\win64"):
                         self.assertIn(shown, rows)
                     if ending == "Exit":
-                        s.click(window, *BTN_EXIT)
+                        main.click("pBtnExit")
                     else:
                         s.key("alt+F4")
                     self.assertEqual(s.wait_exit(program, 30), 0)
-                    self.assertEqual(s.reg_export(IDE), before)
+                    self.assertEqual(s.reg_export(cw.IDE), before)
 
     def test_shared_mnemonics_move_the_focus_and_press_nothing(self):
         with e2e.Session("main_window_mnemonics") as s:
             local = s.temp_dir / "local"
             local.mkdir()
-            program, _, window = self.open_main_window(s, local)
-            s.click(window, *MEMO)
+            program, _, main = self.open_main_window(s, local)
+            main.click("pMemo")
             s.type_text("C:\\Keyed")
             # "&Clear" and "&Check all" share C: the first Alt+C goes to "&Clear" (after the
             # list in tab order), the second to "&Check all", and neither presses anything;
@@ -176,12 +150,12 @@ class MainWindowTest(unittest.TestCase):
             s.key("alt+c", "alt+c", "space", "alt+a")
             rows = [(DELPHI_WIN32, "Search Path"), (DELPHI_WIN64, "Search Path"),
                     (CPP_WIN32, "IncludePath"), (CPP_WIN32, "LibraryPath"),
-                    (IDE + r"\C++\Paths\Win64", "IncludePath"), (IDE + r"\C++\Paths\Win64", "LibraryPath"),
+                    (CPP_WIN64, "IncludePath"), (CPP_WIN64, "LibraryPath"),
                     (CPP_WIN64X, "IncludePath"), (CPP_WIN64X, "LibraryPath")]
             s.wait_until(lambda: [s.reg_query(key, name) for key, name in rows], 20,
                          "the folder added to every row", until=lambda seen: seen == ["C:\\Keyed"] * len(rows))
-            s.screenshot("after_mnemonics", window)
-            s.click(window, *BTN_EXIT)
+            s.screenshot("after_mnemonics", main.window)
+            main.click("pBtnExit")
             self.assertEqual(s.wait_exit(program, 30), 0)
 
     def test_a_row_whose_key_cannot_be_made_says_so_and_keeps_its_text(self):
@@ -194,17 +168,17 @@ class MainWindowTest(unittest.TestCase):
             (work / "Corvanta.ini").write_text(f"[config]\r\nRadStudioVersion={version}\r\n")
             local = s.temp_dir / "local"
             local.mkdir()
-            program, _, window = self.open_main_window(s, local)
+            program, _, main = self.open_main_window(s, local)
             # What the window draws itself reads through WM_GETTEXT, as a screen reader reads it.
-            texts = [child.title for child in s.child_windows(window)]
+            texts = [child.title for child in s.child_windows(main.window)]
             for text in ("Search path Win32:", "Search path  Win64x:", "Paths to add:", "Change in the INI file",
                          version):
                 self.assertIn(text, texts)
 
-            s.click(window, *ROW_DELPHI_WIN32)
+            main.click("edtDelphiSearchPathWin32")
             s.type_text("C:\\Typed")
             s.key("Tab")  # leaving the row writes it
-            box = s.wait_window("kestrune Corvanta", 30, active=True)
+            box = s.wait_window(cw.BOX_TITLE, 30, active=True)
             s.screenshot("row_not_written", box)
             message = ('The registry value "Search Path" of HKEY_CURRENT_USER\\Software\\Embarcadero\\BDS\\'
                        f"{version}\\Library\\Win32 could not be written: ")
@@ -212,11 +186,11 @@ class MainWindowTest(unittest.TestCase):
             self.assertEqual(len(shown), 1, "the message names the key and the value")
             self.assertGreater(len(shown[0]), len(message), "and gives the system's reason")
             s.key("Return")
-            s.wait_window_gone("kestrune Corvanta", 15)
+            s.wait_window_gone(cw.BOX_TITLE, 15)
             # One message for the one failed write; the row keeps its text.
-            self.assertNotIn("kestrune Corvanta", [w.title for w in s.windows()])
-            self.assertIn("C:\\Typed", [child.title for child in s.child_windows(window)])
-            s.click(window, *BTN_EXIT)
+            self.assertNotIn(cw.BOX_TITLE, [w.title for w in s.windows()])
+            self.assertIn("C:\\Typed", [child.title for child in s.child_windows(main.window)])
+            main.click("pBtnExit")
             self.assertEqual(s.wait_exit(program, 30), 0)
 
     def test_exit_from_the_menu_keeps_the_text_typed_in_a_long_row(self):
@@ -226,8 +200,8 @@ class MainWindowTest(unittest.TestCase):
             s.reg_import(DELPHI_WIN64, "Search Path", long_value)
             local = s.temp_dir / "local"
             local.mkdir()
-            program, _, window = self.open_main_window(s, local)
-            s.click(window, *ROW_DELPHI_WIN64)
+            program, _, main = self.open_main_window(s, local)
+            main.click("edtDelphiSearchPathWin64")
             s.key("ctrl+End")
             s.type_text(";C:\\Typed")
             # Typing alone writes nothing: the row is written on Enter or when it is left.
@@ -243,8 +217,8 @@ class MainWindowTest(unittest.TestCase):
         with e2e.Session("main_window_close_box") as s:
             local = s.temp_dir / "local"
             local.mkdir()
-            program, _, window = self.open_main_window(s, local)
-            s.click(window, *ROW_DELPHI_WIN64)
+            program, _, main = self.open_main_window(s, local)
+            main.click("edtDelphiSearchPathWin64")
             s.type_text("C:\\Typed")
             s.key("alt+F4")
             self.assertEqual(s.wait_exit(program, 30), 0)
@@ -259,11 +233,11 @@ class MainWindowTest(unittest.TestCase):
             local = s.temp_dir / "local"
             local.mkdir()
             program, _ = self.start(s, local)
-            box = s.wait_window("kestrune Corvanta", 60, active=True)
+            box = s.wait_window(cw.BOX_TITLE, 60, active=True)
             s.screenshot("invalid_data_type", box)
             s.key("Return")
             self.assertEqual(s.wait_exit(program, 30), FAILED)
-            self.assertNotIn(TITLE, [w.title for w in s.windows(include_hidden=True)])
+            self.assertNotIn(MAIN_TITLE, [w.title for w in s.windows(include_hidden=True)])
             # The row before the bad value was read, not written.
             self.assertEqual(s.reg_values(DELPHI_WIN32)["Search Path"],
                              e2e.RegValue("REG_EXPAND_SZ", "C:\\Seed\\D32"))
@@ -277,15 +251,15 @@ class MainWindowTest(unittest.TestCase):
             s.key("Return")
             self.assertEqual(s.wait_exit(program, 30), FAILED)
             self.assertFalse((missing / "Corvanta").exists())
-            self.assertNotIn(TITLE, [w.title for w in s.windows(include_hidden=True)])
+            self.assertNotIn(MAIN_TITLE, [w.title for w in s.windows(include_hidden=True)])
 
     def test_a_settings_ini_that_cannot_be_written_ends_the_exit_with_minus_one(self):
         with e2e.Session("main_window_settings_unwritable") as s:
             local = s.temp_dir / "local"
             (local / "Corvanta" / "Corvanta.ini").mkdir(parents=True)  # a folder in the file's place
-            program, _, window = self.open_main_window(s, local)
-            s.click(window, *BTN_EXIT)
-            box = s.wait_window("kestrune Corvanta", 30, active=True)
+            program, _, main = self.open_main_window(s, local)
+            main.click("pBtnExit")
+            box = s.wait_window(cw.BOX_TITLE, 30, active=True)
             s.screenshot("settings_not_written", box)
             s.key("Return")
             self.assertEqual(s.wait_exit(program, 30), FAILED)

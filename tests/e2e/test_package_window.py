@@ -15,20 +15,14 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import corvanta_e2e as e2e  # noqa: E402
+import corvanta_windows as cw  # noqa: E402
+from corvanta_windows import IDE, MAIN_TITLE, PACKAGE_TITLE as TITLE  # noqa: E402
 
-MAIN_TITLE = "Corvanta v1.0"
-TITLE = "B&PLs"
-CLIENT_SIZE = (846, 637)
-IDE = r"HKCU\Software\Embarcadero\BDS\37.0"
+CLIENT_SIZE = cw.layout(cw.PACKAGE_LAYOUT).client_size
 KNOWN_PACKAGES = IDE + r"\Known Packages"
 KNOWN_IDE = IDE + r"\Known IDE Packages"
 
-# Client points inside the controls (position + a little).
-BTN_BPLS = (595, 614)  # in the main window
-BTN_KNOWN_IDE = (761, 37)
-BTN_KNOWN_PACKAGES = (761, 99)
-BTN_DELETE = (761, 315)
-FIRST_ITEM = (110, 36)  # the label of the tree's first item
+FIRST_ITEM = (102, 11)  # in the tree, on the label of its first item
 
 
 class PackageWindowTest(unittest.TestCase):
@@ -36,33 +30,33 @@ class PackageWindowTest(unittest.TestCase):
         work = s.temp_dir / "work"
         work.mkdir(exist_ok=True)
         program = s.start(e2e.options.exe, cwd=work)
-        main = s.wait_window(MAIN_TITLE, 60, active=True)
-        s.click(main, *BTN_BPLS)
+        main = cw.LaidOutWindow(s, s.wait_window(MAIN_TITLE, 60, active=True), cw.MAIN_LAYOUT)
+        main.click("btnBPLs")
         window = s.wait_window(TITLE, 30, active=True)
         self.assertEqual((window.client_width, window.client_height), CLIENT_SIZE)
-        return program, window
+        return program, cw.LaidOutWindow(s, window, cw.PACKAGE_LAYOUT)
 
-    def tree(self, s: e2e.Session, window: e2e.Window) -> e2e.Window:
-        trees = [w for w in s.child_windows(window) if w.class_name == "SysTreeView32"]
+    def tree(self, s: e2e.Session, window: cw.LaidOutWindow) -> e2e.Window:
+        trees = [w for w in s.child_windows(window.window) if w.class_name == "SysTreeView32"]
         self.assertEqual(len(trees), 1, "one tree view, the placeholder gone")
         return trees[0]
 
-    def log_text(self, s: e2e.Session, window: e2e.Window) -> str:
-        memos = [w for w in s.child_windows(window) if w.class_name == "Edit"]
+    def log_text(self, s: e2e.Session, window: cw.LaidOutWindow) -> str:
+        memos = [w for w in s.child_windows(window.window) if w.class_name == "Edit"]
         return "\n".join(w.title for w in memos)
 
-    def delete_ticked(self, s: e2e.Session, window: e2e.Window) -> None:
-        s.click(window, *BTN_DELETE)
+    def delete_ticked(self, s: e2e.Session, window: cw.LaidOutWindow) -> None:
+        window.click("btnDelete")
         box = s.wait_window("Warning", 30, active=True)
         s.screenshot("delete_confirmation", box)
         s.key("alt+y")
         s.wait_window_gone("Warning")
 
-    def close(self, s: e2e.Session, program: e2e.Program, window: e2e.Window) -> None:
+    def close(self, s: e2e.Session, program: e2e.Program) -> None:
         s.key("alt+c")  # "&Close"
         s.wait_window_gone(TITLE)
-        main = s.wait_window(MAIN_TITLE, 30)
-        s.click(main, 767, 614)  # "&Exit"
+        main = cw.LaidOutWindow(s, s.wait_window(MAIN_TITLE, 30), cw.MAIN_LAYOUT)
+        main.click("pBtnExit")
         self.assertEqual(s.wait_exit(program, 30), 0)
 
     def test_deletes_the_ticked_known_package(self):
@@ -71,13 +65,13 @@ class PackageWindowTest(unittest.TestCase):
                                ("C:\\pk\\gamma.bpl", "Gamma")]:
                 s.reg_add(KNOWN_PACKAGES, name, data)
             program, window = self.open_package_window(s)
-            s.click(window, *BTN_KNOWN_PACKAGES)
+            window.click("btnKnownPackages")
             tree = self.tree(s, window)
             listed = [(0, False, "C:\\pk\\alpha.bpl"), (0, False, "C:\\pk\\beta.bpl"), (0, False, "C:\\pk\\gamma.bpl")]
             s.wait_until(lambda: s.tree_items(tree), 15, "the listing", until=lambda items: items == listed)
 
             # Select the first item, go down to beta and tick it with Space.
-            s.click(window, *FIRST_ITEM)
+            window.click_in(tree, *FIRST_ITEM)
             s.key("Down", "space")
             s.wait_until(lambda: s.tree_items(tree), 15, "beta ticked",
                          until=lambda items: [i[1] for i in items] == [False, True, False])
@@ -88,8 +82,8 @@ class PackageWindowTest(unittest.TestCase):
                          ["C:\\pk\\alpha.bpl", "C:\\pk\\gamma.bpl"])
             self.assertEqual(s.tree_items(tree), [listed[0], listed[2]])
             self.assertIn("Key value deleted: C:\\pk\\beta.bpl.", self.log_text(s, window))
-            s.screenshot("after_delete", window)
-            self.close(s, program, window)
+            s.screenshot("after_delete", window.window)
+            self.close(s, program)
 
     def test_lists_known_ide_packages_with_both_groups_and_missing_files_in_red(self):
         with e2e.Session("package_window_groups") as s:
@@ -106,7 +100,7 @@ class PackageWindowTest(unittest.TestCase):
             s.reg_add(KNOWN_IDE + r"\Delphi", "$(BDS)\\bin\\dclx.bpl", "More designers")
             s.reg_add(KNOWN_IDE + r"\Delphi", "$(BDSCOMMONDIR)\\bpl\\third.bpl", "Not expanded here")
             program, window = self.open_package_window(s)
-            s.click(window, *BTN_KNOWN_IDE)
+            window.click("btnKnownIDEPackages")
             tree = self.tree(s, window)
             expected = [(0, False, "$(BDS)\\bin\\ide.bpl"), (0, False, "$(BDS)\\bin\\old.bpl"),
                         (0, False, "CBuilder"), (1, False, "$(BDS)\\bin\\bcb.bpl"), (1, False, "$(BDS)\\bin\\gone.bpl"),
@@ -115,20 +109,20 @@ class PackageWindowTest(unittest.TestCase):
             s.wait_until(lambda: s.tree_items(tree), 15, "the listing", until=lambda items: items == expected)
 
             # The tree's popup menu: "Check all", then "Uncheck all".
-            s.click(window, *FIRST_ITEM, button=3)
+            window.click_in(tree, *FIRST_ITEM, button=3)
             s.wait_until(lambda: [w for w in s.windows() if w.class_name == "#32768"], 15, "the popup menu")
             s.screenshot("popup_menu")
             s.key("Down", "Return")
             s.wait_until(lambda: s.tree_items(tree), 15, "every item ticked",
                          until=lambda items: all(i[1] for i in items))
-            s.click(window, *FIRST_ITEM, button=3)
+            window.click_in(tree, *FIRST_ITEM, button=3)
             s.wait_until(lambda: [w for w in s.windows() if w.class_name == "#32768"], 15, "the popup menu")
             s.key("Down", "Down", "Return")
             s.wait_until(lambda: s.tree_items(tree), 15, "no item ticked",
                          until=lambda items: not any(i[1] for i in items))
 
             # Delete the stale top-level package (second item) for a log line.
-            s.click(window, *FIRST_ITEM)
+            window.click_in(tree, *FIRST_ITEM)
             s.key("Down", "space")
             self.delete_ticked(s, window)
             s.wait_until(lambda: s.reg_query(KNOWN_IDE, "$(BDS)\\bin\\old.bpl"), 15, "old.bpl's value gone",
@@ -136,13 +130,13 @@ class PackageWindowTest(unittest.TestCase):
             self.assertIn("Key value deleted: $(BDS)\\bin\\old.bpl.", self.log_text(s, window))
 
             # Tick the Delphi group: its packages follow.
-            s.click(window, *FIRST_ITEM)
+            window.click_in(tree, *FIRST_ITEM)
             s.key("Down", "Down", "Down", "Down", "space")
             s.wait_until(lambda: s.tree_items(tree), 15, "Delphi and its packages ticked",
                          until=lambda items: [i[1] for i in items] == [False, False, False, False, True, True,
                                                                       True, True])
-            s.screenshot("known_ide_packages", window)
-            self.close(s, program, window)
+            s.screenshot("known_ide_packages", window.window)
+            self.close(s, program)
 
 
 if __name__ == "__main__":

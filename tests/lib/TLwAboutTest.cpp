@@ -2,6 +2,7 @@
 // observed.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "BoxInput.h"
@@ -97,6 +98,71 @@ TEST(TLwAbout, TheBoxShowsItsTenControlsWhereTheyBelong) {
         EXPECT_TRUE(link->TextSettings().Font().Style().Contains(TFontStyle::fsUnderline));
         EXPECT_TRUE(link->AutoSize());
     }
+}
+
+// The sizes and text settings of the box's controls as built (the presentation fits the
+// automatic sizes to their texts once shown; see the native tests of TTextWindow).
+TEST(TLwAbout, EachControlHasItsSizeAndSettings) {
+    struct TExpected {
+        const char* Name;
+        int Index;
+        std::optional<float> Width;
+        std::optional<float> Height;
+        std::optional<bool> AutoSize;
+        std::optional<bool> WordWrap;
+    };
+    const TExpected expected[] = {
+        {"picture", 0, 105, 105, {}, {}},
+        {"product name, wrapped", 1, 240, {}, false, true},
+        {"version line", 2, {}, {}, true, false},
+        {"Programmed by:", 3, {}, {}, true, false},
+        {"author", 4, {}, {}, true, false},
+        {"E-Mail:", 5, {}, {}, true, false},
+        {"mail link", 6, 100, {}, true, false},
+        {"Web Page:, the label's defaults", 7, 62, {}, false, true},
+        {"web link", 8, 138, 19, true, false},
+        {"Close", 9, 75, {}, {}, {}},
+    };
+    TLwAbout about(nullptr, L"Corvanta", L"1.0", nullptr, 0);
+    const TForm& form = about.Form();
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(e.Name);
+        const auto* control = dynamic_cast<const TControl*>(form.Children(e.Index));
+        ASSERT_NE(control, nullptr);
+        if (e.Width) EXPECT_EQ(control->Width(), *e.Width);
+        if (e.Height) EXPECT_EQ(control->Height(), *e.Height);
+        const auto* label = dynamic_cast<const TkrLabel*>(control);
+        const auto* link = dynamic_cast<const TkrText*>(control);
+        if (e.AutoSize) {
+            ASSERT_TRUE(label || link);
+            EXPECT_EQ(label ? label->AutoSize() : link->AutoSize(), *e.AutoSize);
+            const TTextSettings& settings = label ? label->TextSettings() : link->TextSettings();
+            EXPECT_EQ(settings.WordWrap(), *e.WordWrap);
+            EXPECT_EQ(settings.HorzAlign(), TTextAlign::Leading);
+        }
+    }
+    const auto* close = dynamic_cast<const TkrButton*>(form.Children(9));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->ModalResult(), mrOk);
+    EXPECT_FALSE(close->Default());
+    EXPECT_FALSE(close->Cancel());
+}
+
+// The picture is the image list's image at the index given, at the picture's size.
+TEST(TLwAbout, ThePictureIsTheImageListsImageAtTheIndex) {
+    TImageList images(nullptr);
+    for (const auto& [name, colour] : {std::pair{L"red", claRed}, std::pair{L"blue", claBlue}}) {
+        TCustomSourceItem* source = images.Source().Add();
+        source->SetName(name);
+        source->MultiResBitmap().Add()->SetBitmap(TBitmap(1, 1, colour));
+        images.Destination().Add()->Layers().Add()->SetName(name);
+    }
+    TLwAbout about(nullptr, L"Corvanta", L"1.0", &images, 1);
+    const auto* picture = dynamic_cast<const TkrImage*>(about.Form().Children(0));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Bitmap().Width(), 105);
+    EXPECT_EQ(picture->Bitmap().Height(), 105);
+    EXPECT_EQ(picture->Bitmap().Pixel(52, 52), claBlue);
 }
 
 TEST(TLwAbout, TheVersionLineShowsTheTextAsPassed) {

@@ -53,6 +53,21 @@ private:
     HDC FDC;
 };
 
+// SaveDC / RestoreDC: a device context's clip region and selections as they were.
+class TSavedDC {
+public:
+    explicit TSavedDC(HDC dc) : FDC(dc), FSaved(SaveDC(dc)) {}
+    ~TSavedDC() {
+        if (FSaved) RestoreDC(FDC, FSaved);
+    }
+    TSavedDC(const TSavedDC&) = delete;
+    TSavedDC& operator=(const TSavedDC&) = delete;
+
+private:
+    HDC FDC;
+    int FSaved;
+};
+
 // Selects a GDI object into a device context and puts the previous one back.
 class TSelection {
 public:

@@ -46,9 +46,13 @@ void TTextWindow::FitToText() {
     TSelection font(dc, Font());
     RECT area{0, 0, Dpi::ToPixels(Control().Width()), 0};
     const String& text = Text();
-    DrawTextW(dc, text.IsEmpty() ? L" " : text.c_str(), -1, &area, (DrawFlags() & ~DT_END_ELLIPSIS & ~DT_WORD_ELLIPSIS) | DT_CALCRECT);
-    // Wrapped text keeps its width and takes the height it needs; other text takes both.
-    if (!FSettings.WordWrap()) Control().SetWidth(std::ceil(Dpi::ToLogical(area.right - area.left)));
+    const wchar_t* measured = text.IsEmpty() ? L" " : text.c_str();
+    DrawTextW(dc, measured, -1, &area, (DrawFlags() & ~DT_END_ELLIPSIS & ~DT_WORD_ELLIPSIS) | DT_CALCRECT);
+    // Wrapped text keeps its width and takes the height it needs; other text takes both, its
+    // width up to where its glyphs end (see TFontCache::DrawnWidth).
+    if (!FSettings.WordWrap()) {
+        Control().SetWidth(std::ceil(Dpi::ToLogical(Win32Platform().Fonts().DrawnWidth(FSettings.Font(), measured))));
+    }
     Control().SetHeight(std::ceil(Dpi::ToLogical(area.bottom - area.top)));
 }
 
@@ -72,6 +76,25 @@ void TTextWindow::ControlChanged(TChange change) {
     }
 }
 
+// The font's underline and strike-out follow the measured advances, past the glyphs that Wine
+// draws (see TFontCache::DrawnWidth): a text drawn on one line that fits is clipped where its
+// glyphs end.
+void TTextWindow::ClipToTheGlyphs(HDC dc, const RECT& area, UINT flags) const {
+    const TFontStyles lines{TFontStyle::fsUnderline, TFontStyle::fsStrikeOut};
+    if ((FSettings.Font().Style() * lines).IsEmpty()) return;
+    const String& text = Text();
+    if (!(flags & DT_SINGLELINE) && text.str().find_first_of(L"\r\n") != std::wstring::npos) return;
+    SIZE measured{};
+    if (!GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.Length()), &measured)) return;
+    const int free = (area.right - area.left) - measured.cx;
+    if (free < 0) return;  // wrapped, trimmed or cut off: the rectangle clips it
+    const int start = FSettings.HorzAlign() == TTextAlign::Center     ? area.left + free / 2
+                      : FSettings.HorzAlign() == TTextAlign::Trailing ? area.left + free
+                                                                      : area.left;
+    const int drawn = Win32Platform().Fonts().DrawnWidth(FSettings.Font(), text.c_str());
+    IntersectClipRect(dc, area.left, area.top, start + drawn, area.bottom);
+}
+
 void TTextWindow::Paint(HDC dc) {
     RECT client{};
     GetClientRect(Window(), &client);
@@ -90,6 +113,8 @@ void TTextWindow::Paint(HDC dc) {
         const int free = (client.bottom - client.top) - (measured.bottom - measured.top);
         if (free > 0) area.top += FSettings.VertAlign() == TTextAlign::Center ? free / 2 : free;
     }
+    TSavedDC clip(dc);
+    ClipToTheGlyphs(dc, area, flags);
     DrawTextW(dc, Text().c_str(), -1, &area, flags);
 }
 

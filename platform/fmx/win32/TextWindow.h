@@ -33,6 +33,7 @@ private:
     bool Clickable() const;
     UINT DrawFlags() const;
     void FitToText();
+    void ClipToTheGlyphs(HDC dc, const RECT& area, UINT flags) const;
     void Paint(HDC dc);
 
     TLabel* FLabel = nullptr;

@@ -1,17 +1,33 @@
 // The main window's help, About and version-INI commands, with the shell observed and the
 // boxes answered through the modal test hook.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "MainWindowTest.h"
 #include "ShellCalls.h"
 #include "controls/tkrlabel_class.h"
+#include "fmx/Presentation.h"
+#include "fmx/TApplication.h"
 #include "rtl/CommandLine.h"
 #include "rtl/FileNames.h"
 
 namespace {
 
 constexpr std::intptr_t ShellFailed = 2;  // ERROR_FILE_NOT_FOUND
+
+// A stand-in for the main window's native window, with a made-up HWND: the shell calls must
+// name it as their owner window.
+class TStandInWindow : public IPresentation {
+public:
+    void ObjectChanged(TFmxObject&, TChange) override {}
+    TWindowHandle* Handle() override { return &FHandle; }
+    static void* Wnd() { return reinterpret_cast<void*>(std::uintptr_t{0x5150}); }
+
+private:
+    TWinWindowHandle FHandle{Wnd()};
+};
 
 // The help file the window looks for: beside the test program, named by the settings.
 String HelpPathBesideTheProgram() { return ExtractFileDir(ParamStr(0)) + L"\\app_tests.chm"; }
@@ -44,10 +60,12 @@ TModalScript::TStep Record(TShownBox& shown) {
     };
 }
 
-// The one shell call a command made: "open" on the file, no parameters or folder, shown normally.
+// The one shell call a command made: "open" on the file for the main window, no parameters or
+// folder, shown normally.
 void ExpectOpened(const TShellCalls& shell, const String& file) {
     ASSERT_EQ(shell.Calls().size(), 1u);
     const TShellCall& call = shell.Calls()[0];
+    EXPECT_EQ(call.Window, TStandInWindow::Wnd());
     EXPECT_EQ(call.Verb, String(L"open"));
     EXPECT_EQ(call.File, file);
     EXPECT_FALSE(call.Parameters.has_value());
@@ -73,7 +91,7 @@ TEST_F(MainWindowTest, HelpWithoutItsFileSaysSoAndCallsNoShell) {
 
 TEST_F(MainWindowTest, HelpHandsTheFileBesideTheProgramToTheShell) {
     THelpFileBesideTheProgram helpFile;
-    CreateForm();
+    CreateForm().SetPresentation(std::make_unique<TStandInWindow>());
     TShellCalls shell;
     TModalScript noBox{};
     Form->actionHelp->Execute();
@@ -91,22 +109,26 @@ TEST_F(MainWindowTest, HelpThatTheShellCannotOpenShowsTheShellError) {
     EXPECT_EQ(shown.Text, L"Shellexecute error open Error to execute open chm file: " + HelpPathBesideTheProgram());
 }
 
-TEST_F(MainWindowTest, TheMenuAndTheButtonShowTheAboutBoxWithTheirVersionLines) {
+TEST_F(MainWindowTest, TheMenuAndTheButtonShowTheAboutBoxWithTheirVersionLinesAndOwners) {
     CreateForm();
     struct TCase {
         const char* Name;
         std::function<void()> Command;
         const wchar_t* VersionLine;
+        TComponent* Owner;
     };
     const TCase cases[] = {
-        {"Help > About", [this] { Form->actionAbout->Execute(); }, L"version 1.0"},
-        {"Abo&ut", [this] { Form->Button1->Click(); }, L"version v1.0"},
+        {"Help > About", [this] { Form->actionAbout->Execute(); }, L"version 1.0", Form.get()},
+        {"Abo&ut", [this] { Form->Button1->Click(); }, L"version v1.0", Application},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         std::vector<String> texts;
-        TModalScript script{[&texts](TForm& about) {
+        TComponent* owner = nullptr;
+        const int ownedBefore = c.Owner->ComponentCount();
+        TModalScript script{[&](TForm& about) {
             texts = TextsOf(about);
+            owner = about.Owner();
             ClickButton(about, L"&Close");
         }};
         c.Command();
@@ -114,12 +136,15 @@ TEST_F(MainWindowTest, TheMenuAndTheButtonShowTheAboutBoxWithTheirVersionLines) 
         ASSERT_GE(texts.size(), 2u);
         EXPECT_EQ(texts[0], String(L"Corvanta"));
         EXPECT_EQ(texts[1], String(c.VersionLine));
+        EXPECT_EQ(owner, c.Owner);
+        // The box went with its handler, out of its owner's list.
+        EXPECT_EQ(c.Owner->ComponentCount(), ownedBefore);
     }
     EXPECT_TRUE(Exceptions.Messages().empty());
 }
 
 TEST_F(MainWindowTest, TheIniLinkOpensTheVersionIniOfTheCurrentFolder) {
-    CreateForm();
+    CreateForm().SetPresentation(std::make_unique<TStandInWindow>());
     TShellCalls shell;
     TModalScript noBox{};
     Form->pLinkLabel->Click();

@@ -128,15 +128,16 @@ TEST_F(NativeTest, AutoSizedLabelsFitTheirText) {
     Form->Show();
     EXPECT_GT(label->Width(), 100);
     EXPECT_LT(label->Height(), 30);
-    // The size is the one the label's own window measures for its text.
+    // The width ends where the drawn text ends; the height is the one the label's own window
+    // measures for its line.
     const HWND window = Native(*label);
+    EXPECT_NEAR(label->Width(), Picture(window).InkEnd(0, ClientRect(window).bottom), 1);
     const HDC dc = GetDC(window);
     const HGDIOBJ previous = SelectObject(dc, Win32Platform().Fonts().FontFor(label->TextSettings().Font()));
     RECT measured{0, 0, 10, 0};
     DrawTextW(dc, L"A rather long label text", -1, &measured, DT_NOPREFIX | DT_SINGLELINE | DT_CALCRECT);
     SelectObject(dc, previous);
     ReleaseDC(window, dc);
-    EXPECT_EQ(label->Width(), static_cast<float>(measured.right));
     EXPECT_EQ(label->Height(), static_cast<float>(measured.bottom));
     const float oneLine = label->Height();
     // Wrapped words keep the width and take more lines.
@@ -359,4 +360,45 @@ TEST_F(NativeTest, ARightClickPopsUpTheControlsMenuAndRunsTheChosenItem) {
                  MAKELPARAM(bounds.left + 20, bounds.top + 20));
     EXPECT_EQ(Events, (Lines{"second"}));
     EXPECT_EQ(popup->PopupComponent(), list);
+}
+
+// A link's fitted width, and its underline, end where its drawn text ends; a link wider than
+// its text (the main window's, with a text's default settings: centred, wrapped) underlines the
+// text only.
+TEST_F(NativeTest, LinksAreAsWideAsTheirDrawnTextAndUnderlineItOnly) {
+    struct TCase {
+        const char* Name;
+        const wchar_t* Text;
+        bool AutoSize;
+    };
+    const TCase cases[] = {
+        {"mail address, fitted", L"corvanta@kestrune.example", true},
+        {"web page, fitted", L"https://kestrune.example/corvanta", true},
+        {"INI link, wider than its text", L"Change in the INI file", false},
+    };
+    std::vector<TText*> links;
+    for (const TCase& c : cases) {
+        auto* link = Add<TText>(10, 10 + 30 * static_cast<float>(links.size()), 116, 19);
+        TTextSettings& settings = link->TextSettings();
+        if (c.AutoSize) {  // as the About box makes its links
+            settings.SetHorzAlign(TTextAlign::Leading);
+            settings.SetWordWrap(false);
+        }
+        settings.Font().SetStyle(TFontStyles{TFontStyle::fsUnderline});
+        link->SetText(c.Text);
+        link->SetAutoSize(c.AutoSize);
+        links.push_back(link);
+    }
+    Form->Show();
+    for (size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        const TPicture drawn = Picture(Native(*links[i]));
+        const int underline = std::get<2>(drawn.Bounds());
+        const int textEnd = drawn.InkEnd(0, underline - 1);  // above the underline and the descenders' foot
+        ASSERT_GT(textEnd, 20);
+        EXPECT_NEAR(drawn.InkEnd(underline, underline + 1), textEnd, 1);
+        if (cases[i].AutoSize) {
+            EXPECT_NEAR(links[i]->Width(), textEnd, 1);
+        }
+    }
 }

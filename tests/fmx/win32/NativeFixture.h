@@ -151,6 +151,14 @@ struct TPicture {
             for (int x = left; x < right; ++x) ink += At(x, y) != At(0, 0);
         return ink;
     }
+    // One past the rightmost column of ink in lines [top, bottom); 0 where there is none.
+    int InkEnd(int top, int bottom) const {
+        int end = 0;
+        for (int y = std::max(top, 0); y < std::min(bottom, Height); ++y)
+            for (int x = end; x < Width; ++x)
+                if (At(x, y) != At(0, 0)) end = x + 1;
+        return end;
+    }
     // Leftmost column, top and bottom line of the ink.
     std::tuple<int, int, int> Bounds() const {
         int left = Width, top = Height, bottom = -1;
