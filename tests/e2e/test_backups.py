@@ -47,7 +47,7 @@ def press_and_close_message(s: e2e.Session, chord: str, shot: str) -> None:
 def press_and_read_error(s: e2e.Session, chord: str, shot: str) -> str:
     """Presses the main window's button by its mnemonic, expects the error display instead of
     the completion message, keeps a screenshot, closes it with Enter and returns its text."""
-    s.wait_window(TITLE, 30, active=True)
+    s.wait_window(MAIN_TITLE, 30, active=True)
     s.key(chord)
     box = s.wait_window(BOX_TITLE, 30, active=True)
     s.screenshot(shot, box)
@@ -137,7 +137,7 @@ class BackupsTest(unittest.TestCase):
                 self.assertEqual(sorted(p.name for p in work.iterdir() if p.suffix != ".ini"),
                                  ["BPLs.reg", "Backup.reg"])
 
-                s.wait_window(TITLE, 30, active=True)
+                s.wait_window(MAIN_TITLE, 30, active=True)
                 s.key("alt+F4")
                 self.assertEqual(s.wait_exit(program, 30), 0)
 
