@@ -205,6 +205,18 @@ void TTreeView::SetCurrent(TTreeViewItem* item) {
     if (EventsEnabled()) FireEvent(OnChange, this);
 }
 
+void TTreeView::Notification(TComponent* component, TOperation operation) {
+    // No component refers to a tree item the way a control refers to its action or pop-up menu,
+    // so an item of the tree's own that goes needs no round of all the tree's components: with
+    // thousands of items, each a round of thousands, clearing 10,000 took 0.8 s.
+    if (operation == TOperation::opRemove && component && component->Owner() == this &&
+        dynamic_cast<TTreeViewItem*>(component)) {
+        RemoveFreeNotification(component);
+        return;
+    }
+    TStyledControl::Notification(component, operation);
+}
+
 void TTreeView::ChildrenChanged() {
     TStyledControl::ChildrenChanged();
     FItemsStale = true;

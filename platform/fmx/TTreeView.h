@@ -89,6 +89,7 @@ public:
 
 protected:
     void ChildrenChanged() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TTreeViewItem;
