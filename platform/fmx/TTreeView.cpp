@@ -55,6 +55,12 @@ const std::vector<TTreeViewItem*>& TTreeViewItem::ItemList() const {
 
 TTreeViewItem* TTreeViewItem::ParentItem() const { return dynamic_cast<TTreeViewItem*>(Parent()); }
 
+void TTreeViewItem::BeforeDestruction() {
+    TTextControl::BeforeDestruction();
+    // Out of its owner's list while still whole, so that the owner (a tree view) sees an item go.
+    if (TComponent* owner = Owner()) owner->RemoveComponent(this);
+}
+
 void TTreeViewItem::ParentChanged() {
     TTextControl::ParentChanged();
     TTreeView* treeView = dynamic_cast<TTreeView*>(Parent());

@@ -45,6 +45,7 @@ public:
     void Collapse() { SetIsExpanded(false); }
 
 protected:
+    void BeforeDestruction() override;
     void ChildrenChanged() override;
     void ParentChanged() override;
 
