@@ -15,45 +15,17 @@ void TkrListBox::ForEachListItem(Visit visit) {
     }
 }
 
-void TkrListBox::CheckAll() {
-    ForEachListItem([](TListBoxItem& item) {
-        if (!item.IsChecked()) item.SetIsChecked(true);
-    });
+void TkrListBox::CheckPass(TCheckPass pass) {
+    ForEachListItem([pass](TListBoxItem& item) { ApplyCheckPass(pass, item); });
 }
 
-void TkrListBox::CheckSelected() {
-    ForEachListItem([](TListBoxItem& item) {
-        if (item.IsSelected() && !item.IsChecked()) item.SetIsChecked(true);
-    });
-}
-
-void TkrListBox::CheckUnselected() {
-    ForEachListItem([](TListBoxItem& item) {
-        if (!item.IsSelected() && !item.IsChecked()) item.SetIsChecked(true);
-    });
-}
-
-void TkrListBox::UncheckAll() {
-    ForEachListItem([](TListBoxItem& item) {
-        if (item.IsChecked()) item.SetIsChecked(false);
-    });
-}
-
-void TkrListBox::UncheckSelected() {
-    ForEachListItem([](TListBoxItem& item) {
-        if (item.IsSelected() && item.IsChecked()) item.SetIsChecked(false);
-    });
-}
-
-void TkrListBox::UncheckUnselected() {
-    ForEachListItem([](TListBoxItem& item) {
-        if (!item.IsSelected() && item.IsChecked()) item.SetIsChecked(false);
-    });
-}
-
-void TkrListBox::ToggleChecks() {
-    ForEachListItem([](TListBoxItem& item) { item.SetIsChecked(!item.IsChecked()); });
-}
+void TkrListBox::CheckAll() { CheckPass(TCheckPass::CheckAll); }
+void TkrListBox::CheckSelected() { CheckPass(TCheckPass::CheckSelected); }
+void TkrListBox::CheckUnselected() { CheckPass(TCheckPass::CheckUnselected); }
+void TkrListBox::UncheckAll() { CheckPass(TCheckPass::UncheckAll); }
+void TkrListBox::UncheckSelected() { CheckPass(TCheckPass::UncheckSelected); }
+void TkrListBox::UncheckUnselected() { CheckPass(TCheckPass::UncheckUnselected); }
+void TkrListBox::ToggleChecks() { CheckPass(TCheckPass::ToggleChecks); }
 
 void TkrListBox::AddNumberedItems(int n) {
     for (int i = 0; i < n; ++i) Items().Add(L"Item " + IntToStr(i));

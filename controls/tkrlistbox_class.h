@@ -4,6 +4,7 @@
 // numbered items, multi-selection, moves of the current item and deletion of the selected ones.
 // Every flag changes through the framework's setters, so the single-selection rule applies
 // while MultiSelect is off. An empty list, or a move without a current item, does nothing.
+#include "controls/CheckPassRules.h"
 #include "fmx/TListBox.h"
 
 class TkrListBox : public TListBox {
@@ -37,6 +38,7 @@ private:
     // Visits the items in position order, Count read once before the pass.
     template <class Visit>
     void ForEachListItem(Visit visit);
+    void CheckPass(TCheckPass pass);
     // Moves the current item (at p) to position target and keeps it current.
     void MoveCurrentTo(int p, int target);
 };

@@ -2,6 +2,7 @@
 
 #include "controls/PalettePage.h"
 #include "fmx/Palette.h"
+#include "rtl/ScopeExit.h"
 
 FMX_PUBLISHED(TkrTreeView) { return {}; }
 
@@ -31,45 +32,19 @@ void TkrTreeView::ForEachChild(TTreeViewItem& item, const TItemCallback& callbac
     }
 }
 
-int TkrTreeView::CheckAll() {
-    return ForEachItem([](TTreeViewItem* item) {
-        if (!item->IsChecked()) item->SetIsChecked(true);
-    });
+int TkrTreeView::CheckPassIn(TTreeView& tree, TCheckPass pass) {
+    // One redraw for the whole pass: the native tree shows the new states at the bracket's end.
+    const TUpdateScope update(tree);
+    return ForEachItemIn(tree, [pass](TTreeViewItem* item) { ApplyCheckPass(pass, *item); });
 }
 
-int TkrTreeView::CheckSelected() {
-    return ForEachItem([](TTreeViewItem* item) {
-        if (item->IsSelected() && !item->IsChecked()) item->SetIsChecked(true);
-    });
-}
-
-int TkrTreeView::CheckUnselected() {
-    return ForEachItem([](TTreeViewItem* item) {
-        if (!item->IsSelected() && !item->IsChecked()) item->SetIsChecked(true);
-    });
-}
-
-int TkrTreeView::UncheckAll() {
-    return ForEachItem([](TTreeViewItem* item) {
-        if (item->IsChecked()) item->SetIsChecked(false);
-    });
-}
-
-int TkrTreeView::UncheckSelected() {
-    return ForEachItem([](TTreeViewItem* item) {
-        if (item->IsSelected() && item->IsChecked()) item->SetIsChecked(false);
-    });
-}
-
-int TkrTreeView::UncheckUnselected() {
-    return ForEachItem([](TTreeViewItem* item) {
-        if (!item->IsSelected() && item->IsChecked()) item->SetIsChecked(false);
-    });
-}
-
-int TkrTreeView::ToggleChecks() {
-    return ForEachItem([](TTreeViewItem* item) { item->SetIsChecked(!item->IsChecked()); });
-}
+int TkrTreeView::CheckAll() { return CheckPassIn(*this, TCheckPass::CheckAll); }
+int TkrTreeView::CheckSelected() { return CheckPassIn(*this, TCheckPass::CheckSelected); }
+int TkrTreeView::CheckUnselected() { return CheckPassIn(*this, TCheckPass::CheckUnselected); }
+int TkrTreeView::UncheckAll() { return CheckPassIn(*this, TCheckPass::UncheckAll); }
+int TkrTreeView::UncheckSelected() { return CheckPassIn(*this, TCheckPass::UncheckSelected); }
+int TkrTreeView::UncheckUnselected() { return CheckPassIn(*this, TCheckPass::UncheckUnselected); }
+int TkrTreeView::ToggleChecks() { return CheckPassIn(*this, TCheckPass::ToggleChecks); }
 
 bool TkrTreeView::AnyChecked() const {
     for (int i = 0; i < Count(); ++i) {

@@ -6,6 +6,7 @@
 // sees what earlier steps changed, including changes an OnChangeCheck handler made.
 #include <functional>
 
+#include "controls/CheckPassRules.h"
 #include "fmx/TTreeView.h"
 
 class TkrTreeView : public TTreeView {
@@ -19,6 +20,8 @@ public:
     int ForEachItem(const TItemCallback& callback);
     // The same walk over any framework tree view. 0.
     static int ForEachItemIn(TTreeView& tree, const TItemCallback& callback);
+    // One check pass over any framework tree view, the walk inside the tree's update bracket. 0.
+    static int CheckPassIn(TTreeView& tree, TCheckPass pass);
     int CheckAll();
     int CheckSelected();
     int CheckUnselected();

@@ -4,13 +4,9 @@
 
 namespace {
 
-// Sets the check flag of every item for which the rule holds.
-int CheckPass(TTreeView& treeView, const std::function<bool(const TTreeViewItem&)>& rule, bool checked) {
+int CheckPass(TTreeView& treeView, TCheckPass pass) {
     if (treeView.Count() == 0) return 0;
-    TreeForEach(treeView, [&](TTreeViewItem* item) {
-        if (rule(*item)) item->SetIsChecked(checked);
-    });
-    return 0;
+    return TkrTreeView::CheckPassIn(treeView, pass);
 }
 
 void ForEachChildTag(TTreeViewItem& item, const TTreeTagCallback& callback) {
@@ -46,34 +42,13 @@ int TreeSubItemCount(const TTreeViewItem& item) {
     return count;
 }
 
-int TreeCheckAll(TTreeView& treeView) {
-    return CheckPass(treeView, [](const TTreeViewItem& item) { return !item.IsChecked(); }, true);
-}
-
-int TreeCheckSelected(TTreeView& treeView) {
-    return CheckPass(treeView, [](const TTreeViewItem& item) { return item.IsSelected() && !item.IsChecked(); }, true);
-}
-
-int TreeCheckUnselected(TTreeView& treeView) {
-    return CheckPass(treeView, [](const TTreeViewItem& item) { return !item.IsSelected() && !item.IsChecked(); }, true);
-}
-
-int TreeUncheckAll(TTreeView& treeView) {
-    return CheckPass(treeView, [](const TTreeViewItem& item) { return item.IsChecked(); }, false);
-}
-
-int TreeUncheckSelected(TTreeView& treeView) {
-    return CheckPass(treeView, [](const TTreeViewItem& item) { return item.IsSelected() && item.IsChecked(); }, false);
-}
-
-int TreeUncheckUnselected(TTreeView& treeView) {
-    return CheckPass(treeView, [](const TTreeViewItem& item) { return !item.IsSelected() && item.IsChecked(); }, false);
-}
-
-int TreeToggleChecks(TTreeView& treeView) {
-    if (treeView.Count() == 0) return 0;
-    return TreeForEach(treeView, [](TTreeViewItem* item) { item->SetIsChecked(!item->IsChecked()); });
-}
+int TreeCheckAll(TTreeView& treeView) { return CheckPass(treeView, TCheckPass::CheckAll); }
+int TreeCheckSelected(TTreeView& treeView) { return CheckPass(treeView, TCheckPass::CheckSelected); }
+int TreeCheckUnselected(TTreeView& treeView) { return CheckPass(treeView, TCheckPass::CheckUnselected); }
+int TreeUncheckAll(TTreeView& treeView) { return CheckPass(treeView, TCheckPass::UncheckAll); }
+int TreeUncheckSelected(TTreeView& treeView) { return CheckPass(treeView, TCheckPass::UncheckSelected); }
+int TreeUncheckUnselected(TTreeView& treeView) { return CheckPass(treeView, TCheckPass::UncheckUnselected); }
+int TreeToggleChecks(TTreeView& treeView) { return CheckPass(treeView, TCheckPass::ToggleChecks); }
 
 int TreeForEachTag(TTreeView& treeView, const TTreeTagCallback& callback) {
     const int count = treeView.Count();

@@ -1,6 +1,7 @@
 #include "app/package_window/TForm2.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/ide/IdeKeys.h"
 #include "app/ide/TBdsEnvironment.h"
@@ -12,6 +13,7 @@
 #include "lib/TreeViewRoutines.h"
 #include "rtl/FileSystem.h"
 #include "rtl/Registry.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/TStrings.h"
 
 FMX_PUBLISHED(TForm2) { return {}; }
@@ -21,18 +23,6 @@ namespace {
 // The log trim: from this many lines on, the oldest go until the kept number remain.
 constexpr int LogTrimAt = 101;
 constexpr int LogKept = 51;
-
-// The update bracket of an object, closed however the scope ends.
-class TUpdateBracket {
-public:
-    explicit TUpdateBracket(TFmxObject& object) : FObject(object) { FObject.BeginUpdate(); }
-    ~TUpdateBracket() { FObject.EndUpdate(); }
-    TUpdateBracket(const TUpdateBracket&) = delete;
-    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
-
-private:
-    TFmxObject& FObject;
-};
 
 stItem* ItemData(const TTreeViewItem& item) { return dynamic_cast<stItem*>(item.TagObject()); }
 
@@ -88,7 +78,7 @@ void TForm2::ListPackages(const TkrButton* button, const String& keySuffix, bool
     lblName->SetText(button->Text());
     // Closed, and the table, registry object and names freed, also when a value that is not a
     // string stops the listing: the items added so far stay.
-    TUpdateBracket bracket(*FTree);
+    const TUpdateScope update(*FTree);
     TreeForEachTag(*FTree, &TForm2::ClearItemData);
     FTree->Clear();
     auto environment = std::make_unique<TBdsEnvironment>(FRadStudioVersion);
@@ -169,20 +159,8 @@ void TForm2::btnDeleteClick(TObject*) {
     registry.SetRootKey(RootKeyCurrentUser);
     auto deletedList = std::make_unique<TLwList>();
     TLwTypedList<TTreeViewItem> deleted(*deletedList);
-    FTree->ForEachItem([&](TTreeViewItem* item) {
-        if (item->Count() > 0 || !item->IsChecked()) return;
-        const stItem* data = ItemData(*item);
-        if (!data) return;
-        if (!registry.OpenKey(data->ItemKey, false)) return;
-        if (registry.DeleteValue(data->ItemName)) {
-            deleted.Add(item);
-            AppendLog(L"Key value deleted: " + data->ItemName + L".");
-        } else {
-            AppendLog(L"Error deleting the key value: " + data->ItemName + L".");
-        }
-        registry.CloseKey();
-    });
-    TUpdateBracket bracket(*FTree);
+    DeleteTickedValues(registry, deleted);
+    const TUpdateScope update(*FTree);
     for (int i = 0; i < deleted.Count(); ++i) {
         TTreeViewItem* item = deleted.ItemByPos(i);
         ClearItemData(item->TagObject());
@@ -193,10 +171,53 @@ void TForm2::btnDeleteClick(TObject*) {
     deleted.Clear();
 }
 
-void TForm2::AppendLog(const String& line) { Memo1->Lines().Add(line); }
+void TForm2::DeleteTickedValues(TRegistry& registry, TLwTypedList<TTreeViewItem>& deleted) {
+    // The log shows its new lines once, when the walk is done.
+    const TUpdateScope logUpdate(Memo1->Lines());
+    FTree->ForEachItem([&](TTreeViewItem* item) {
+        if (item->Count() > 0 || !item->IsChecked()) return;
+        const stItem* data = ItemData(*item);
+        if (!data) return;
+        const std::optional<bool> result = DeleteItemValue(registry, *data);
+        if (!result) return;
+        if (*result) {
+            deleted.Add(item);
+            AppendLog(L"Key value deleted: " + data->ItemName + L".");
+        } else {
+            AppendLog(L"Error deleting the key value: " + data->ItemName + L".");
+        }
+    });
+    registry.CloseKey();
+}
 
-void TForm2::Memo1Change(TObject*) {
+std::optional<bool> TForm2::DeleteItemValue(TRegistry& registry, const stItem& data) {
+    // The items of one key follow each other: their key stays open from one to the next, since
+    // each open and close is a round to the registry server.
+    const bool keptOpen = registry.CurrentKey() && registry.CurrentPath() == data.ItemKey;
+    if (!keptOpen) {
+        registry.CloseKey();
+        if (!registry.OpenKey(data.ItemKey, false)) return std::nullopt;
+    }
+    if (registry.DeleteValue(data.ItemName)) return true;
+    if (!keptOpen) return false;
+    // The key kept open may have gone meanwhile: then, as when it does not open, the item is
+    // passed over.
+    registry.CloseKey();
+    if (!registry.OpenKey(data.ItemKey, false)) return std::nullopt;
+    return registry.DeleteValue(data.ItemName);
+}
+
+void TForm2::AppendLog(const String& line) {
     TStrings& lines = Memo1->Lines();
+    lines.Add(line);
+    // Inside the lines' update bracket OnChange waits for its end: the trim comes after each
+    // line all the same, so that the log keeps the lines it would keep one change at a time.
+    if (lines.UpdateCount() > 0) TrimLog(lines);
+}
+
+void TForm2::Memo1Change(TObject*) { TrimLog(Memo1->Lines()); }
+
+void TForm2::TrimLog(TStrings& lines) {
     if (lines.Count() < LogTrimAt) return;
     // The newest lines stay: the one just appended is among them. One change for the whole trim.
     lines.BeginUpdate();

@@ -8,6 +8,8 @@
 // The tree (FTree) is made in code in the place of the layout's placeholder. An item whose
 // expanded file path names no existing file shows in red; a path that still holds a "$("
 // reference is not known to be missing and stays black.
+#include <optional>
+
 #include "controls/tkraction_class.h"
 #include "controls/tkractionlist_class.h"
 #include "controls/tkrbutton_class.h"
@@ -20,6 +22,9 @@
 #include "fmx/TMenuItem.h"
 
 class TBdsEnvironment;
+template <class T>
+class TLwTypedList;
+class stItem;
 class TRegistry;
 class TStrings;
 
@@ -103,7 +108,13 @@ private:
                          const TBdsEnvironment& environment);
     // A tree item with the text, owned by the tree, not yet placed.
     TTreeViewItem* NewItem(const String& text);
+    // Deletes the value of every ticked package item, in tree order, with its log line; the
+    // items deleted go into the list.
+    void DeleteTickedValues(TRegistry& registry, TLwTypedList<TTreeViewItem>& deleted);
+    // Deletes the item's value: whether that succeeded, none when its key does not open.
+    static std::optional<bool> DeleteItemValue(TRegistry& registry, const stItem& data);
     void AppendLog(const String& line);
+    static void TrimLog(TStrings& lines);
 
     String FRadStudioVersion;
     TkrTreeView* FTree = nullptr;

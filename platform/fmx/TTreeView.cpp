@@ -55,12 +55,30 @@ const std::vector<TTreeViewItem*>& TTreeViewItem::ItemList() const {
 
 TTreeViewItem* TTreeViewItem::ParentItem() const { return dynamic_cast<TTreeViewItem*>(Parent()); }
 
-TTreeView* TTreeViewItem::TreeView() const {
-    for (TFmxObject* object = Parent(); object; object = object->Parent()) {
-        if (auto* tree = dynamic_cast<TTreeView*>(object)) return tree;
-        if (!dynamic_cast<TTreeViewItem*>(object)) return nullptr;
+void TTreeViewItem::BeforeDestruction() {
+    TTextControl::BeforeDestruction();
+    // Out of its owner's list while still whole, so that the owner (a tree view) sees an item go.
+    if (TComponent* owner = Owner()) owner->RemoveComponent(this);
+}
+
+void TTreeViewItem::ParentChanged() {
+    TTextControl::ParentChanged();
+    TTreeView* treeView = dynamic_cast<TTreeView*>(Parent());
+    if (const TTreeViewItem* parentItem = ParentItem()) treeView = parentItem->FTreeView;
+    SetTreeView(treeView);
+}
+
+void TTreeViewItem::SetTreeView(TTreeView* treeView) {
+    // Every item below an item knows the same tree view as the item. Without recursion: a
+    // subtree may be thousands of levels deep.
+    if (treeView == FTreeView) return;
+    std::vector<TTreeViewItem*> pending{this};
+    while (!pending.empty()) {
+        TTreeViewItem* item = pending.back();
+        pending.pop_back();
+        item->FTreeView = treeView;
+        for (TTreeViewItem* child : item->ItemList()) pending.push_back(child);
     }
-    return nullptr;
 }
 
 int TTreeViewItem::Level() const {
@@ -176,8 +194,7 @@ void TTreeView::ItemChecked(TTreeViewItem& item) {
 }
 
 void TTreeView::ItemsChanged() {
-    // An item that leaves (alone or with an ancestor) is still whole when this runs, so its
-    // parent chain tells whether it is still in the tree.
+    // An item that leaves (alone or with an ancestor) knows its new tree view when this runs.
     if (FSelected && FSelected->TreeView() != this) FSelected = nullptr;
 }
 
@@ -192,6 +209,18 @@ void TTreeView::SetCurrent(TTreeViewItem* item) {
     FSelected = item;
     Changed(TChange::Selected);
     if (EventsEnabled()) FireEvent(OnChange, this);
+}
+
+void TTreeView::Notification(TComponent* component, TOperation operation) {
+    // No component refers to a tree item the way a control refers to its action or pop-up menu,
+    // so an item of the tree's own that goes needs no round of all the tree's components: with
+    // thousands of items, each a round of thousands, clearing 10,000 took 0.8 s.
+    if (operation == TOperation::opRemove && component && component->Owner() == this &&
+        dynamic_cast<TTreeViewItem*>(component)) {
+        RemoveFreeNotification(component);
+        return;
+    }
+    TStyledControl::Notification(component, operation);
 }
 
 void TTreeView::ChildrenChanged() {

@@ -29,7 +29,9 @@ public:
     int Count() const;
     TTreeViewItem* Items(int index) const;
     TTreeViewItem* ParentItem() const;
-    TTreeView* TreeView() const;
+    // The tree view the item is in, at any depth; none when the chain of parent items ends
+    // elsewhere. Kept as the item moves, so that asking costs nothing however deep the item is.
+    TTreeView* TreeView() const { return FTreeView; }
     // 1 for a top-level item.
     int Level() const;
 
@@ -43,16 +45,21 @@ public:
     void Collapse() { SetIsExpanded(false); }
 
 protected:
+    void BeforeDestruction() override;
     void ChildrenChanged() override;
+    void ParentChanged() override;
 
 private:
     friend class TTreeView;
+    // Gives the item and everything below it the tree view of its new place.
+    void SetTreeView(TTreeView* treeView);
     // The child items, gathered again after the children changed only when next asked for,
     // so that adding n items costs n steps, not n * n.
     const std::vector<TTreeViewItem*>& ItemList() const;
 
     mutable std::vector<TTreeViewItem*> FItems;
     mutable bool FItemsStale = false;
+    TTreeView* FTreeView = nullptr;
     bool FIsChecked = false;
     bool FIsSelected = false;
     bool FIsExpanded = false;
@@ -83,6 +90,7 @@ public:
 
 protected:
     void ChildrenChanged() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TTreeViewItem;

@@ -326,3 +326,37 @@ TEST(TreeViewItems, NoListNorPresentationMeetsAnItemThatGoes) {
     EXPECT_EQ(probe.Disagreements, 0);
     EXPECT_EQ(f.Tree->ComponentCount(), 0);
 }
+
+TEST(TreeViewItems, ItemsKnowTheirTreeWhereverTheirBranchMoves) {
+    TTreeFixture f;
+    TTreeFixture other;
+    f.CopyStateToChildren();
+    other.CopyStateToChildren();
+    f.Tree->SetSelected(f.B1);
+
+    // B goes to the other tree with B1: both belong to it now, and its check events are theirs.
+    f.B->SetParent(other.R2);
+    EXPECT_EQ(f.B1->TreeView(), other.Tree.get());
+    EXPECT_EQ(f.B1->Level(), 3);
+    EXPECT_EQ(f.Tree->Selected(), nullptr);
+    f.B->SetIsChecked(true);
+    EXPECT_TRUE(f.B1->IsChecked());
+    EXPECT_EQ(other.CheckEvents, 2);
+    EXPECT_EQ(f.CheckEvents, 0);
+
+    // Out of every tree, and under an item that is in none, nothing is theirs.
+    f.R1->SetParent(nullptr);
+    EXPECT_EQ(f.R1->TreeView(), nullptr);
+    EXPECT_EQ(f.A->TreeView(), nullptr);
+    f.B->SetParent(f.R1);
+    EXPECT_EQ(f.B1->TreeView(), nullptr);
+    f.B1->SetIsChecked(false);
+    EXPECT_EQ(other.CheckEvents, 2);
+    EXPECT_EQ(f.CheckEvents, 0);
+
+    // Back in a tree, the whole branch is.
+    f.R1->SetParent(f.Tree.get());
+    EXPECT_EQ(f.B1->TreeView(), f.Tree.get());
+    f.Tree->SetSelected(f.B1);
+    EXPECT_EQ(f.Tree->Selected(), f.B1);
+}

@@ -233,6 +233,29 @@ TEST(TLwTree, FillsATreeViewWithTenThousandNodes) {
     EXPECT_FALSE(view->IsUpdating());
 }
 
+// Each item added finds its tree view at once, however deep it is: 8,000 levels took 3.4 s
+// when every added child looked for its tree view up the chain of its parents.
+TEST(TLwTree, FillsATreeViewThousandsOfLevelsDeep) {
+    const int depth = 8000;
+    TLwTree tree;
+    stTreeNode* node = Root(tree, 'a');
+    for (int i = 1; i < depth; ++i) node = Child(tree, node, 'b');
+    const auto view = std::make_unique<TTreeView>(nullptr);
+    const DWORD start = GetTickCount();
+
+    tree.FillTreeView(view.get());
+
+    std::cout << depth << " levels filled in " << GetTickCount() - start << " ms\n";
+    TTreeViewItem* item = view->Items(0);
+    for (int level = 1; level < depth; ++level) {
+        ASSERT_EQ(item->Count(), 1) << level;
+        item = item->Items(0);
+    }
+    EXPECT_EQ(item->Count(), 0);
+    EXPECT_EQ(item->TreeView(), view.get());
+    EXPECT_EQ(item->Level(), depth);
+}
+
 TEST(TLwTree, NodeCloneCopiesAndResetClears) {
     TLwTree tree;
     stTreeNode* a = Root(tree, 'A');

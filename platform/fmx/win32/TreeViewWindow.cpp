@@ -7,6 +7,11 @@ namespace {
 // Posted to the tree's own window after the user may have toggled a check box.
 constexpr UINT WM_READ_CHECKS = WM_APP + 1;
 
+// Wine's tree view works out its scroll bars again for every TVM_SETITEM or TVM_DELETEITEM of
+// an item in an expanded branch, even with redraw off (a few ms each), where TVM_INSERTITEM
+// with redraw off is cheap: one changed item costs about as much as inserting this many.
+constexpr size_t SetItemCostInInserts = 100;
+
 COLORREF ToColorRef(TAlphaColor color) {
     const std::uint32_t value = ColorValue(color);
     return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
@@ -30,6 +35,8 @@ void TTreeViewWindow::ShowState() {
     FHandles.clear();
     FItems.clear();
     FShownSelected.clear();
+    FChanged.clear();
+    FStale = false;
     FCheckboxes = FTreeView.ShowCheckboxes();
     // Check boxes are turned on after creation, as the control asks.
     if (FCheckboxes) {
@@ -68,6 +75,7 @@ void TTreeViewWindow::ItemsChanged() {
 
 void TTreeViewWindow::SyncAll() {
     FPending = false;
+    FChanged.clear();
     FUpdatingWindow = true;
     // Every native item left over from items that went in the bracket: one call for all of them.
     if (FItems.empty()) TreeView_DeleteAllItems(Window());
@@ -168,10 +176,47 @@ void TTreeViewWindow::ShowItem(HTREEITEM handle, const TTreeViewItem& item) {
     if (shown.mask) SendMessageW(Window(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&shown));
 }
 
+void TTreeViewWindow::ShowUpdate() {
+    if (FStale || FChanged.size() * SetItemCostInInserts > FItems.size()) {
+        Rebuild();
+    } else if (FPending) {
+        SyncAll();
+    } else {
+        ShowChangedItems();
+    }
+}
+
+void TTreeViewWindow::Rebuild() {
+    // The first item in view stays there, as far as the control can scroll.
+    const TTreeViewItem* top = ItemOf(TreeView_GetFirstVisible(Window()));
+    FStale = false;
+    FHandles.clear();
+    FItems.clear();
+    FShownSelected.clear();
+    SyncAll();
+    if (HTREEITEM handle = top ? HandleOf(*top) : nullptr) {
+        FUpdatingWindow = true;
+        TreeView_SelectSetFirstVisible(Window(), handle);
+        FUpdatingWindow = false;
+    }
+}
+
+void TTreeViewWindow::ShowChangedItems() {
+    if (FChanged.empty()) return;
+    FUpdatingWindow = true;
+    for (HTREEITEM handle : FChanged) {
+        if (const TTreeViewItem* item = ItemOf(handle)) ShowItem(handle, *item);
+    }
+    FChanged.clear();
+    FUpdatingWindow = false;
+    ShowSelection();
+}
+
 void TTreeViewWindow::Forget(const TTreeViewItem& item) {
     if (HTREEITEM handle = HandleOf(item)) {
         FItems.erase(handle);
         FShownSelected.erase(handle);
+        FChanged.erase(handle);
         FHandles.erase(&item);
     }
     for (int i = 0; i < item.Count(); ++i) Forget(*item.Items(i));
@@ -222,7 +267,7 @@ void TTreeViewWindow::ControlChanged(TChange change) {
             if (!FPending) ShowSelection();
             break;
         case TChange::UpdateEnd:
-            if (FPending) SyncAll();
+            ShowUpdate();
             TNativeControl::ControlChanged(change);
             break;
         default: TNativeControl::ControlChanged(change);
@@ -240,6 +285,7 @@ void TTreeViewWindow::DescendantChanged(TFmxObject& object, TChange change) {
                 // control's own deletion redoes its layout every time, n * n for a whole list.
                 Forget(static_cast<TTreeViewItem&>(object));
                 FPending = true;
+                FStale = true;
             } else {
                 FUpdatingWindow = true;
                 TreeView_DeleteItem(Window(), handle);
@@ -251,7 +297,10 @@ void TTreeViewWindow::DescendantChanged(TFmxObject& object, TChange change) {
         case TChange::Text:
         case TChange::Checked:
         case TChange::Selected:
-            if (handle && !FPending) {
+            if (!handle || FPending) break;
+            if (FTreeView.IsUpdating()) {
+                FChanged.insert(handle);
+            } else {
                 FUpdatingWindow = true;
                 ShowItem(handle, static_cast<TTreeViewItem&>(object));
                 FUpdatingWindow = false;
@@ -330,6 +379,7 @@ bool TTreeViewWindow::Reflected(UINT message, WPARAM, LPARAM lParam, LRESULT& re
             if (TTreeViewItem* item = ItemOf(handle)) FHandles.erase(item);
             FItems.erase(handle);
             FShownSelected.erase(handle);
+            FChanged.erase(handle);
             result = 0;
             return true;
         }

@@ -2,7 +2,8 @@
 // TTreeViewWindow: a TTreeView as a native tree view, with check boxes when ShowCheckboxes is on.
 //
 // The native items follow the model's items (synchronised after every change of them, after
-// the update bracket when one is open); an item that goes leaves the tree at once, before it is
+// the update bracket when one is open; so do the texts, check states and selections, which the
+// control lays out again item by item); an item that goes leaves the tree at once, before it is
 // freed. Each native item carries its model item, and shows its text, check state, selection,
 // expanded state and text colour.
 //
@@ -45,6 +46,13 @@ private:
     void ShowItem(HTREEITEM handle, const TTreeViewItem& item);
     UINT ShownStateMask() const;
     UINT ShownState(const TTreeViewItem& item) const;
+    // At the end of the update bracket: the items that changed in it, or the whole tree again
+    // when that costs the control less (many changes) or native items are left over from
+    // items that went.
+    void ShowUpdate();
+    // Every native item made afresh, the first item in view kept in view.
+    void Rebuild();
+    void ShowChangedItems();
     // Drops the item and its descendants from the maps; their native items stay until a sync.
     void Forget(const TTreeViewItem& item);
     void ShowExpanded(HTREEITEM handle, const TTreeViewItem& item);
@@ -59,7 +67,11 @@ private:
     std::map<HTREEITEM, TTreeViewItem*> FItems;
     // Native items this window highlighted (TVIS_SELECTED) beside the control's current item.
     std::set<HTREEITEM> FShownSelected;
+    // Native items whose model item changed in the update bracket, shown at its end.
+    std::set<HTREEITEM> FChanged;
     bool FCheckboxes = false;
     bool FPending = false;
+    // Native items of items that went in the update bracket are still in the control.
+    bool FStale = false;
     bool FUpdatingWindow = false;
 };

@@ -1,19 +1,26 @@
-// Times one listing of the package window's "Known Packages" with 1,000 and 10,000 values, the
-// window shown natively, beside Wine's (or Windows') own `reg query /s` of the same key in the
-// same run. Run by hand under Wine, not by ctest: it rewrites HKCU\Software\Embarcadero.
+// Times the package window's "Known Packages" with 5,000 and 10,000 values (or the counts given
+// as arguments), the window shown natively: the listing beside Wine's (or Windows') own
+// `reg query /s` of the same key, and "Check all", "Uncheck all", the popup menu's four check
+// actions and the deletion of every ticked value, each beside the listing in the same run.
+// Each time runs from the command to the end of the messages it left (the redraw included).
+// Run by hand under Wine, not by ctest: it rewrites HKCU\Software\Embarcadero.
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "app/package_window/TForm2.h"
+#include "fmx/Forms.h"
+#include "fmx/TButton.h"
 #include "fmx/win32/Win32Platform.h"
 #include "lib/TreeViewRoutines.h"
 #include "rtl/UniqueHandle.h"
 #include "rtl/Registry.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/TStrings.h"
 
 namespace {
@@ -24,6 +31,14 @@ double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The command and the messages it left behind, as long as the user waits for the window.
+double Freeze(const std::function<void()>& command) {
+    return Milliseconds([&] {
+        command();
+        TWin32Platform::ProcessMessages();
+    });
 }
 
 // The median of three runs.
@@ -41,6 +56,14 @@ void Seed(int count) {
         registry.WriteString(L"C:\\Program Files\\Components\\Bench\\bpl\\pkg" + IntToHex(i, 5) + L".bpl",
                              L"Benchmark package " + IntToStr(i));
     }
+}
+
+int StoredValueCount() {
+    TRegistry registry;
+    if (!registry.OpenKey(PackagesKey, false)) return 0;
+    TStringList names;
+    registry.GetValueNames(names);
+    return names.Count();
 }
 
 // `reg query HKCU\...\Known Packages /s`, its output thrown away, from start to exit.
@@ -77,34 +100,114 @@ double RegistryReadMilliseconds() {
     });
 }
 
+int CheckedCount(TTreeView& tree) {
+    int checked = 0;
+    TreeForEach(tree, [&](TTreeViewItem* item) { checked += item->IsChecked() ? 1 : 0; });
+    return checked;
+}
+
+void SelectEvery(TTreeView& tree, bool selected) {
+    const TUpdateScope update(tree);
+    TreeForEach(tree, [&](TTreeViewItem* item) { item->SetIsSelected(selected); });
+}
+
+// Answers the deletion's confirmation with the button.
+TApplication::TModalHook Answer(const String& text) {
+    return [text](TForm& box) {
+        for (int i = 0; i < box.ComponentCount(); ++i) {
+            auto* button = dynamic_cast<TButton*>(box.Components(i));
+            if (button && button->Text() == text) {
+                button->Click();
+                return;
+            }
+        }
+        box.Close();
+        throw Exception(L"no \"" + text + L"\" in the confirmation");
+    };
+}
+
+void Print(int count, const char* what, double time, double listing, TTreeView& tree) {
+    std::printf("%5d values: %-30s %9.1f ms, %5.2f x the listing (%d ticked after)\n", count, what, time,
+                time / listing, CheckedCount(tree));
+    std::fflush(stdout);
+}
+
+// Times the command and prints it beside the listing, with the ticks it left.
+void Report(int count, const char* what, const std::function<void()>& command, double listing, TTreeView& tree) {
+    Print(count, what, Freeze(command), listing, tree);
+}
+
+void Run(int count) {
+    Seed(count);
+    auto form = NewForm<TForm2>(nullptr, L"37.0");
+    form->Show();
+    TWin32Platform::ProcessMessages();
+    TkrTreeView& tree = *form->Tree();
+    const double listing = Median3([&] { return Freeze([&] { form->btnKnownPackages->Click(); }); });
+    const int listed = TreeItemCount(tree);
+    const double regQuery = Median3(RegQueryMilliseconds);
+    // The same listing without a native window, and the registry reads alone.
+    auto hidden = NewForm<TForm2>(nullptr, L"37.0");
+    const double model = Median3([&] { return Milliseconds([&] { hidden->btnKnownPackages->Click(); }); });
+    const double modelCheck = Milliseconds([&] { hidden->btnCheckAll->Click(); });
+    hidden.reset();
+    const double reads = Median3(RegistryReadMilliseconds);
+    std::printf("%5d values: listing without a window %8.1f ms, registry reads alone %8.1f ms, check all without a "
+                "window %8.1f ms\n", count, model, reads, modelCheck);
+    std::printf("%5d values: listing %8.1f ms (%d items), reg query /s %8.1f ms, ratio %.2f\n", count, listing,
+                listed, regQuery, listing / regQuery);
+    std::fflush(stdout);
+
+    Report(count, "Check all", [&] { form->btnCheckAll->Click(); }, listing, tree);
+    Report(count, "Uncheck all", [&] { form->btnUnCheckAll->Click(); }, listing, tree);
+    // The popup's passes by selection: every item selected, then none.
+    SelectEvery(tree, true);
+    TWin32Platform::ProcessMessages();
+    Report(count, "Check all selected items", [&] { form->Checkallselected1->Click(); }, listing, tree);
+    Report(count, "Uncheck all seleted items", [&] { form->Uncheckaseleted1->Click(); }, listing, tree);
+    SelectEvery(tree, false);
+    TWin32Platform::ProcessMessages();
+    Report(count, "Check all unselected items", [&] { form->Checktogleselected1->Click(); }, listing, tree);
+    Report(count, "Uncheck all unselected items", [&] { form->Uncheckallunselecteditems1->Click(); }, listing,
+           tree);
+    Report(count, "Check all (popup)", [&] { form->Checkall1->Click(); }, listing, tree);
+
+    // The confirmation box alone, answered "&No", is taken off the deletion: under Wine without a
+    // window manager its closing waits 2 s for the X server, whatever the count.
+    Application->SetModalHook(Answer(L"&No"));
+    const double confirmation = Freeze([&] { form->btnDelete->Click(); });
+    Application->SetModalHook(Answer(L"&Yes"));
+    const double deletion = Freeze([&] { form->btnDelete->Click(); });
+    Application->SetModalHook(nullptr);
+    std::printf("%5d values: \"&Delete\" %9.1f ms, of which the confirmation (answered No alone) %9.1f ms\n", count,
+                deletion, confirmation);
+    Print(count, "Delete, without the confirmation", deletion - confirmation, listing, tree);
+    std::printf("%5d values: after the deletion %d items, %d values stored, %d log lines\n", count,
+                TreeItemCount(tree), StoredValueCount(), form->Memo1->Lines().Count());
+    std::fflush(stdout);
+
+    // What the deletion asks of the registry alone: every value deleted from the one open key.
+    Seed(count);
+    const double deletes = Milliseconds([] {
+        TRegistry registry(KEY_ALL_ACCESS);
+        registry.OpenKey(PackagesKey, false);
+        TStringList names;
+        registry.GetValueNames(names);
+        for (int i = 0; i < names.Count(); ++i) registry.DeleteValue(names.Get(i));
+    });
+    std::printf("%5d values: registry deletes alone %8.1f ms\n", count, deletes);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
         TWin32Platform platform;
-        for (int count : {1000, 10000}) {
-            Seed(count);
-            auto form = NewForm<TForm2>(nullptr, L"37.0");
-            form->Show();
-            TWin32Platform::ProcessMessages();
-            int listed = 0;
-            const double listing = Median3([&] {
-                const double time = Milliseconds([&] { form->btnKnownPackages->Click(); });
-                listed = TreeItemCount(*form->Tree());
-                TWin32Platform::ProcessMessages();
-                return time;
-            });
-            const double regQuery = Median3(RegQueryMilliseconds);
-            // The same listing without a native window, and the registry reads alone.
-            auto hidden = NewForm<TForm2>(nullptr, L"37.0");
-            const double model = Median3([&] { return Milliseconds([&] { hidden->btnKnownPackages->Click(); }); });
-            const double reads = Median3(RegistryReadMilliseconds);
-            std::printf("%5d values: listing without a window %8.1f ms, registry reads alone %8.1f ms\n", count, model,
-                        reads);
-            std::printf("%5d values: listing %8.1f ms (%d items), reg query /s %8.1f ms, ratio %.2f\n", count, listing,
-                        listed, regQuery, listing / regQuery);
-            std::fflush(stdout);
-        }
+        std::vector<int> counts;
+        for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+        if (counts.empty()) counts = {5000, 10000};
+        for (int count : counts) Run(count);
         TRegistry().DeleteKey(L"Software\\Embarcadero");
     } catch (const Exception& error) {
         std::printf("failed: %s\n", error.Message().ToUtf8().c_str());

@@ -376,6 +376,24 @@ TEST_F(PackageWindowTest, TheLogKeepsItsNewest51LinesAndClears) {
     EXPECT_EQ(lines.Count(), 0);
 }
 
+TEST_F(PackageWindowTest, ADeletionOfManyKeepsTheLogThatOneLineAtATimeLeaves) {
+    auto name = [](int i) { return L"p" + IntToStr(i + 1000).SubString(2, 3) + L".bpl"; };
+    for (int i = 0; i < 120; ++i) SeedValue(KnownPackages, name(i), L"");
+    CreateForm();
+    int changes = 0;
+    Form->Memo1->OnChangeTracking = [&](TObject*) { ++changes; };
+    Form->btnKnownPackages->Click();
+    Form->btnCheckAll->Click();
+    DeleteTicked({}, L"&Yes");
+    // The 101st line trimmed the log to its newest 51 (lines 51 to 101), then 19 more came.
+    String expected;
+    for (int i = 50; i < 120; ++i) expected += L"Key value deleted: " + name(i) + L".|";
+    EXPECT_EQ(Log(), expected);
+    EXPECT_EQ(changes, 1);  // shown once, not once a line
+    EXPECT_EQ(Shape(), L"");
+    EXPECT_EQ(StoredValue(KnownPackages, name(119)), std::nullopt);
+}
+
 TEST_F(PackageWindowTest, CloseEndsTheModalDisplay) {
     CreateForm();
     TModalScript answers{[](TForm& form) { dynamic_cast<TForm2&>(form).btnClose->Click(); }};

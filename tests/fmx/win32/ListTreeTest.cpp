@@ -1,6 +1,8 @@
 // List boxes and tree views: the user's selection and check changes reach the model; the
 // model's items, selection and check states show, deferred inside an update bracket.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "NativeFixture.h"
 
@@ -290,6 +292,59 @@ TEST_F(TreeViewTest, ChangesInsideAnUpdateShowWhenItEnds) {
         EXPECT_EQ(shape(TreeView_GetRoot(Native(*Tree))), c.Shape);
         EXPECT_EQ(TreeView_GetCount(Native(*Tree)), static_cast<UINT>(TreeItemCountOf(*Tree)));
     }
+}
+
+// A pass over hundreds of items inside an update bracket: the native tree shows the model's
+// states when the bracket ends, whether it is made afresh (many changes, items gone) or told
+// of the few items that changed, and the item at the top of the view stays there.
+TEST_F(TreeViewTest, ABracketedPassOverManyItemsShowsItsStatesAndKeepsTheView) {
+    constexpr int Count = 300;
+    for (int i = 0; i < Count; ++i) Item((L"p" + std::to_wstring(i) + L".bpl").c_str(), Root);
+    Form->Show();
+    const auto items = [this] {
+        std::vector<TTreeViewItem*> all;
+        for (int i = 0; i < Root->Count(); ++i) all.push_back(Root->Items(i));
+        return all;
+    };
+    // "1" per natively ticked child of Root, in the native order, after checking the texts.
+    const auto nativeChecks = [this] {
+        std::wstring checks;
+        HTREEITEM handle = TreeView_GetChild(Native(*Tree), TreeView_GetRoot(Native(*Tree)));
+        for (int i = 0; handle; ++i, handle = TreeView_GetNextSibling(Native(*Tree), handle)) {
+            EXPECT_EQ(NativeText(handle), Root->Items(i)->Text().str());
+            checks += (TreeView_GetItemState(Native(*Tree), handle, TVIS_STATEIMAGEMASK) >> 12) == 2 ? L'1' : L'0';
+        }
+        return checks;
+    };
+    const auto modelChecks = [this] {
+        std::wstring checks;
+        for (int i = 0; i < Root->Count(); ++i) checks += Root->Items(i)->IsChecked() ? L'1' : L'0';
+        return checks;
+    };
+    TTreeViewItem* top = Root->Items(Count / 2);
+    TreeView_SelectSetFirstVisible(Native(*Tree), Handle(*top));
+
+    Tree->BeginUpdate();
+    for (TTreeViewItem* item : items()) item->SetIsChecked(true);
+    Tree->EndUpdate();
+    EXPECT_EQ(nativeChecks(), modelChecks());
+    EXPECT_EQ(TreeView_GetFirstVisible(Native(*Tree)), Handle(*top));
+
+    Tree->BeginUpdate();
+    Root->Items(7)->SetIsChecked(false);
+    Tree->EndUpdate();
+    EXPECT_EQ(nativeChecks(), modelChecks());
+    EXPECT_EQ(modelChecks().find(L'0'), 7u);
+
+    // Every other item goes (those at odd positions, from the end), the top one stays.
+    const int before = Root->Count();
+    Tree->BeginUpdate();
+    for (int i = before - 1; i >= 0; i -= 2) delete Root->Items(i);
+    Tree->EndUpdate();
+    EXPECT_EQ(Root->Count(), before / 2);
+    EXPECT_EQ(nativeChecks(), modelChecks());
+    EXPECT_EQ(TreeView_GetCount(Native(*Tree)), static_cast<UINT>(TreeItemCountOf(*Tree)));
+    EXPECT_EQ(NativeText(TreeView_GetFirstVisible(Native(*Tree))), top->Text().str());
 }
 
 // A list of thousands of items in multi-selection, as a long path row makes: the model's
