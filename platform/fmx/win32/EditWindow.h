@@ -19,9 +19,9 @@
 // any message that could use it (focus, keys, mouse, WM_GETTEXT, edit messages), so that it
 // always works on the text the model holds.
 #include "fmx/TEdit.h"
-#include "fmx/win32/CallbackGuard.h"
 #include "fmx/win32/EditTextRenderer.h"
 #include "fmx/win32/NativeControl.h"
+#include "fmx/win32/NativeUpdateBatch.h"
 
 class TEditWindow : public TNativeControl, private TDeferredUpdate {
 public:
