@@ -1,6 +1,5 @@
 #include "fmx/TControl.h"
 
-#include "fmx/AlignLayout.h"
 #include "fmx/TAction.h"
 #include "fmx/TForm.h"
 #include "fmx/TPopupMenu.h"
@@ -44,6 +43,7 @@ FMX_PUBLISHED(TControl) {
 
 TControl::TControl(TComponent* owner)
     : TFmxObject(owner),
+      TAlignContainer(static_cast<TFmxObject&>(*this)),
       FPosition([this] { BoundsChanged(); }),
       FSize(TSizeF{50, 50}, [this] { SizeChanged(); }),
       FMargins(TRectF{}, [this] { ParentRealign(); }),
@@ -176,25 +176,9 @@ void TControl::DoEnter() { FireEvent(OnEnter, this); }
 
 void TControl::DoExit() { FireEvent(OnExit, this); }
 
-void TControl::Realign() {
-    if (FRealigning) return;
-    if (IsLoading() || IsUpdating()) {
-        FRealignPending = true;
-        return;
-    }
-    FRealignPending = false;
-    FRealigning = true;
+TRectF TControl::AlignClientRect() const {
     const TRectF& padding = FPadding.Rect();
-    AlignChildren(*this, {padding.Left, padding.Top, Width() - padding.Right, Height() - padding.Bottom});
-    FRealigning = false;
-}
-
-void TControl::ParentRealign() const {
-    if (auto* control = dynamic_cast<TControl*>(Parent())) {
-        control->Realign();
-    } else if (auto* form = dynamic_cast<TForm*>(Parent())) {
-        form->Realign();
-    }
+    return {padding.Left, padding.Top, Width() - padding.Right, Height() - padding.Bottom};
 }
 
 void TControl::Notification(TComponent* component, TOperation operation) {
@@ -206,15 +190,15 @@ void TControl::Notification(TComponent* component, TOperation operation) {
 
 void TControl::Loaded() {
     TFmxObject::Loaded();
-    Realign();
+    RealignAfterLoad();
 }
 
 void TControl::ChildrenChanged() {
     TFmxObject::ChildrenChanged();
-    if (!IsDestroying()) Realign();
+    RealignAfterChildrenChanged();
 }
 
 void TControl::DoEndUpdate() {
     TFmxObject::DoEndUpdate();
-    if (FRealignPending) Realign();
+    RealignAfterUpdate();
 }

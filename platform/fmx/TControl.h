@@ -5,6 +5,7 @@
 // TabOrder, SetFocus), a pop-up menu, a linked action, and the OnClick, OnEnter, OnExit and
 // OnKeyDown events. Click() is the click of the user or of code: it runs OnClick or, when there
 // is none and an action is linked, the action.
+#include "fmx/AlignContainer.h"
 #include "fmx/TBounds.h"
 #include "fmx/TControlSize.h"
 #include "fmx/TFmxObject.h"
@@ -15,7 +16,7 @@ class TBasicAction;
 class TForm;
 class TPopupMenu;
 
-class TControl : public TFmxObject {
+class TControl : public TFmxObject, public TAlignContainer {
     FMX_CLASS(TControl, TFmxObject)
 public:
     explicit TControl(TComponent* owner);
@@ -93,8 +94,8 @@ public:
     virtual void Click();
     // A key pressed while the control has the focus (after the form's OnKeyDown).
     virtual void KeyDown(Word& key, wchar_t& keyChar, TShiftState shift);
-    // Lays out the aligned children in the client area (size minus padding).
-    void Realign();
+    // Realign (of TAlignContainer) lays out the aligned children in the size minus the padding.
+    using TAlignContainer::Realign;
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -116,7 +117,8 @@ protected:
     void ChildrenChanged() override;
     void DoEndUpdate() override;
     // Asks the parent to lay out its aligned children again.
-    void ParentRealign() const;
+    void ParentRealign() const { RealignParentOf(*this); }
+    TRectF AlignClientRect() const override;
     // Whether the text or picture of the linked action is taken over (text controls, buttons).
     bool ActionStored() const { return FAction == nullptr; }
 
@@ -147,6 +149,4 @@ private:
     bool FParentShowHint = true;
     TPopupMenu* FPopupMenu = nullptr;
     TBasicAction* FAction = nullptr;
-    bool FRealigning = false;
-    bool FRealignPending = false;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "fmx/AlignLayout.h"
 #include "fmx/PlatformServices.h"
 #include "fmx/layout/LayoutLoader.h"
 #include "fmx/layout/LayoutResource.h"
@@ -50,7 +49,7 @@ FMX_PUBLISHED(TForm) {
     };
 }
 
-TForm::TForm(TComponent* owner) : TFmxObject(owner) {}
+TForm::TForm(TComponent* owner) : TFmxObject(owner), TAlignContainer(static_cast<TFmxObject&>(*this)) {}
 
 TForm::~TForm() = default;
 
@@ -379,28 +378,19 @@ void TForm::KeyDown(Word& key, wchar_t& keyChar, TShiftState shift) {
 
 TWindowHandle* TForm::Handle() const { return Presentation() ? Presentation()->Handle() : nullptr; }
 
-void TForm::Realign() {
-    if (IsLoading() || IsUpdating()) {
-        FRealignPending = true;
-        return;
-    }
-    FRealignPending = false;
-    AlignChildren(*this, {0, 0, FClientWidth, FClientHeight});
-}
-
 void TForm::Loaded() {
     TFmxObject::Loaded();
-    Realign();
+    RealignAfterLoad();
 }
 
 void TForm::ChildrenChanged() {
     TFmxObject::ChildrenChanged();
-    if (!IsDestroying()) Realign();
+    RealignAfterChildrenChanged();
 }
 
 void TForm::DoEndUpdate() {
     TFmxObject::DoEndUpdate();
-    if (FRealignPending) Realign();
+    RealignAfterUpdate();
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {

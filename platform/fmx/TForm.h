@@ -42,6 +42,7 @@
 #include <memory>
 #include <utility>
 
+#include "fmx/AlignContainer.h"
 #include "fmx/LayoutBindings.h"
 #include "fmx/TControl.h"
 #include "fmx/TFmxObject.h"
@@ -66,7 +67,7 @@ private:
     TDeviceKinds FDevices;
 };
 
-class TForm : public TFmxObject {
+class TForm : public TFmxObject, public TAlignContainer {
     FMX_CLASS(TForm, TFmxObject)
 public:
     // CreateNew: an empty form without a layout.
@@ -129,8 +130,8 @@ public:
 
     // The native window's handle; none while the form has no native window.
     TWindowHandle* Handle() const;
-    // Lays out the aligned controls in the client area.
-    void Realign();
+    // Realign (of TAlignContainer) lays out the aligned controls in the client area.
+    using TAlignContainer::Realign;
 
     // Runs OnCreate; NewForm and Application->Run call it once the form's constructors ran.
     void AfterConstruction();
@@ -175,6 +176,7 @@ protected:
     void ChildrenChanged() override;
     void DoEndUpdate() override;
     void BeforeDestruction() override;
+    TRectF AlignClientRect() const override { return {0, 0, FClientWidth, FClientHeight}; }
 
 private:
     void CheckCreated() const;
@@ -204,7 +206,6 @@ private:
     bool FModal = false;
     bool FLayoutLoaded = false;
     bool FConstructed = false;
-    bool FRealignPending = false;
     // The outer size was given last (Width, Height): a new border style keeps it, as a window does.
     bool FKeepOuterSize = false;
     TControl* FFocused = nullptr;

@@ -1,8 +1,7 @@
 #include "fmx/TMenuItem.h"
 
 #include "fmx/TAction.h"
-#include "fmx/TMainMenu.h"
-#include "fmx/TPopupMenu.h"
+#include "fmx/TMenu.h"
 
 FMX_PUBLISHED(TMenuItem) {
     using C = TMenuItem;
@@ -13,20 +12,7 @@ FMX_PUBLISHED(TMenuItem) {
     };
 }
 
-TMenuItem::TMenuItem(TComponent* owner) : TTextControl(owner) {}
-
-int TMenuItem::Count() const {
-    int count = 0;
-    for (int i = 0; i < ChildrenCount(); ++i) count += dynamic_cast<TMenuItem*>(Children(i)) ? 1 : 0;
-    return count;
-}
-
-TMenuItem* TMenuItem::Items(int index) const {
-    for (int i = 0; i < ChildrenCount(); ++i) {
-        if (auto* item = dynamic_cast<TMenuItem*>(Children(i)); item && index-- == 0) return item;
-    }
-    return nullptr;
-}
+TMenuItem::TMenuItem(TComponent* owner) : TTextControl(owner), TMenuItemParent(static_cast<TFmxObject&>(*this)) {}
 
 void TMenuItem::SetImageIndex(int value) {
     if (value == FImageIndex) return;
@@ -42,8 +28,7 @@ void TMenuItem::SetIsChecked(bool value) {
 
 TImageList* TMenuItem::Images() const {
     for (TFmxObject* object = Parent(); object; object = object->Parent()) {
-        if (auto* menu = dynamic_cast<TMainMenu*>(object)) return menu->Images();
-        if (auto* menu = dynamic_cast<TPopupMenu*>(object)) return menu->Images();
+        if (auto* menu = dynamic_cast<TMenu*>(object)) return menu->Images();
     }
     return nullptr;
 }

@@ -2,18 +2,17 @@
 // TMenuItem: an entry of a main or pop-up menu; its children are its sub-items. Text "-" makes
 // a separator. ImageIndex names its picture in the menu's Images; a linked action gives text,
 // picture and check mark and runs when the item is clicked.
+#include "fmx/TMenuItemParent.h"
 #include "fmx/TTextControl.h"
 
 class TImageList;
 
-class TMenuItem : public TTextControl {
+class TMenuItem : public TTextControl, public TMenuItemParent {
     FMX_CLASS(TMenuItem, TTextControl)
 public:
     explicit TMenuItem(TComponent* owner);
 
-    // Sub-items by position; Items gives none outside 0..Count()-1.
-    int Count() const;
-    TMenuItem* Items(int index) const;
+    // Count and Items (of TMenuItemParent) give the sub-items.
     bool IsSeparator() const { return Text() == L"-"; }
 
     int ImageIndex() const { return FImageIndex; }

@@ -84,6 +84,44 @@ TEST(Component, AddMakesAChildOwnedByTheFormAndPlacedInItsParent) {
     EXPECT_EQ(label->Parent(), &loose);
 }
 
+TEST(Component, MenusAndMenuItemsListTheirItemsAndShareTheMenusImages) {
+    TForm form(nullptr);
+    auto* bar = form.Add<TMainMenu>();
+    auto* popup = form.Add<TPopupMenu>();
+    auto* item = new TMenuItem(&form);
+    struct TCase {
+        const char* Name;
+        TFmxObject* Parent;
+        TMenuItemParent* Items;
+    };
+    const TCase cases[] = {{"menu bar", bar, bar}, {"pop-up menu", popup, popup}, {"menu item", item, item}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* first = c.Parent->Add<TMenuItem>();
+        c.Parent->Add<TLabel>();  // not an item
+        auto* second = c.Parent->Add<TMenuItem>();
+        EXPECT_EQ(c.Items->Count(), 2);
+        EXPECT_EQ(c.Items->Items(0), first);
+        EXPECT_EQ(c.Items->Items(1), second);
+        EXPECT_EQ(c.Items->Items(2), nullptr);
+        EXPECT_EQ(c.Items->Items(-1), nullptr);
+    }
+
+    // An item at any depth shows the pictures of its menu's image list, until the list goes.
+    item->SetParent(bar);
+    auto* barImages = new TImageList(&form);
+    auto* popupImages = new TImageList(&form);
+    bar->SetImages(barImages);
+    popup->SetImages(popupImages);
+    EXPECT_EQ(item->Items(0)->Images(), barImages);
+    EXPECT_EQ(popup->Items(1)->Images(), popupImages);
+    delete barImages;
+    delete popupImages;
+    EXPECT_EQ(bar->Images(), nullptr);
+    EXPECT_EQ(popup->Images(), nullptr);
+    EXPECT_EQ(item->Images(), nullptr);
+}
+
 TEST(Component, DeletingAChildTakesItOutOfItsParentAndOwner) {
     TForm form(nullptr);
     auto* panel = form.Add<TPanel>();

@@ -128,6 +128,67 @@ TEST(Alignment, AlignedControlsFollowTheirParent) {
     EXPECT_EQ(centred->Position().Y(), 50);  // centred in what the docked panel leaves
 }
 
+// Forms and controls lay out their aligned children through the same code: the same children
+// in a form and in a panel of the same client size end up in the same places.
+TEST(Alignment, FormsAndPanelsLayOutTheSameWay) {
+    struct TContainer {
+        const char* name;
+        std::function<TFmxObject*(TForm&)> make;
+    };
+    const TContainer containers[] = {
+        {"form", [](TForm& form) -> TFmxObject* { return &form; }},
+        {"panel", [](TForm& form) -> TFmxObject* {
+             auto* panel = form.Add<TPanel>();
+             panel->SetBounds(0, 0, 300, 200);
+             return panel;
+         }},
+    };
+    for (const TContainer& container : containers) {
+        SCOPED_TRACE(container.name);
+        TForm form(nullptr);
+        form.SetClientWidth(300);
+        form.SetClientHeight(200);
+        TFmxObject* parent = container.make(form);
+        parent->BeginUpdate();  // laid out once, at the end of the bracket
+        auto* top = parent->Add<TPanel>();
+        top->SetHeight(20);
+        top->SetAlign(TAlignLayout::Top);
+        auto* left = parent->Add<TPanel>();
+        left->SetWidth(40);
+        left->Margins().SetRect({1, 2, 3, 4});
+        left->SetAlign(TAlignLayout::Left);
+        auto* client = parent->Add<TPanel>();
+        client->SetAlign(TAlignLayout::Client);
+        EXPECT_EQ(client->Position().X(), 0);  // not placed yet
+        parent->EndUpdate();
+        EXPECT_EQ(top->BoundsRect(), (TRectF{0, 0, 300, 20}));
+        EXPECT_EQ(left->BoundsRect(), (TRectF{1, 22, 41, 196}));
+        EXPECT_EQ(client->BoundsRect(), (TRectF{44, 20, 300, 200}));
+    }
+}
+
+// A child that resizes itself while it is being placed asks its parent to lay out again: the
+// parent does not start a second pass inside the first (which would place the child again, and
+// so on without end), and the child keeps the size it took.
+TEST(Alignment, AChildResizingItselfWhilePlacedStartsNoSecondPass) {
+    for (const bool inPanel : {false, true}) {
+        SCOPED_TRACE(inPanel ? "panel" : "form");
+        TForm form(nullptr);
+        form.SetClientWidth(300);
+        form.SetClientHeight(200);
+        TFmxObject* parent = &form;
+        if (inPanel) {
+            auto* panel = form.Add<TPanel>();
+            panel->SetBounds(0, 0, 300, 200);
+            parent = panel;
+        }
+        auto* pinned = parent->Add<TPanel>();
+        pinned->OnResize = [&](TObject*) { pinned->SetHeight(30); };
+        pinned->SetAlign(TAlignLayout::Client);
+        EXPECT_EQ(pinned->BoundsRect(), (TRectF{0, 0, 300, 30}));
+    }
+}
+
 TEST(Actions, LinkedControlsTakeTextPictureAndStateAndRunTheAction) {
     TForm form(nullptr);
     auto* action = new TAction(&form);

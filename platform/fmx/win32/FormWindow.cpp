@@ -8,12 +8,12 @@
 #include "fmx/TApplication.h"
 #include "fmx/TMainMenu.h"
 #include "fmx/TMenuItem.h"
-#include "fmx/win32/CallbackGuard.h"
 #include "fmx/win32/ControlFactory.h"
 #include "fmx/win32/Dpi.h"
 #include "fmx/win32/EditWindow.h"
 #include "fmx/win32/MemoWindow.h"
 #include "fmx/win32/NativeControl.h"
+#include "fmx/win32/NativeUpdateBatch.h"
 #include "fmx/win32/PlatformState.h"
 #include "fmx/win32/Win32Error.h"
 #include "rtl/ScopeExit.h"
@@ -398,6 +398,6 @@ LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT message, WPARAM wPara
     if (!form || !form->Window()) return DefWindowProcW(window, message, wParam, lParam);
     LRESULT result = 0;
     bool handled = false;
-    GuardCallback([&] { handled = form->HandleMessage(message, wParam, lParam, result); });
+    RunModelCallback([&] { handled = form->HandleMessage(message, wParam, lParam, result); });
     return handled ? result : DefWindowProcW(window, message, wParam, lParam);
 }

@@ -4,10 +4,10 @@
 
 #include "fmx/TForm.h"
 #include "fmx/TPopupMenu.h"
-#include "fmx/win32/CallbackGuard.h"
 #include "fmx/win32/ControlFactory.h"
 #include "fmx/win32/Dpi.h"
 #include "fmx/win32/FormWindow.h"
+#include "fmx/win32/NativeUpdateBatch.h"
 #include "fmx/win32/Win32Error.h"
 #include "fmx/win32/PlatformState.h"
 
@@ -245,7 +245,7 @@ LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT message, WPARAM 
     LRESULT result = 0;
     bool handled = false;
     if (TNativeControl* control = FromWindow(window)) {
-        GuardCallback([&] { handled = control->HandleMessage(message, wParam, lParam, result); });
+        RunModelCallback([&] { handled = control->HandleMessage(message, wParam, lParam, result); });
     }
     // A window taken down with its parent: its handle may come back for another window.
     if (message == WM_NCDESTROY) Presentations().erase(window);

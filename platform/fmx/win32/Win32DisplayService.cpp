@@ -5,7 +5,6 @@
 #include "fmx/TApplication.h"
 #include "fmx/TMenuItem.h"
 #include "fmx/TPopupMenu.h"
-#include "fmx/win32/CallbackGuard.h"
 #include "fmx/win32/ControlFactory.h"
 #include "fmx/win32/Dpi.h"
 #include "fmx/win32/FormWindow.h"

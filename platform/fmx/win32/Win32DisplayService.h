@@ -11,7 +11,7 @@
 
 #include "fmx/PlatformServices.h"
 #include "fmx/Presentation.h"
-#include "fmx/win32/CallbackGuard.h"
+#include "fmx/win32/NativeUpdateBatch.h"
 
 class TFormWindow;
 
