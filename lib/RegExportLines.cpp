@@ -81,6 +81,14 @@ String ValueLine(const String& keyPath, const TRegValueInfo& value) {
 
 }  // namespace
 
+String RegKeyLine(const String& rootName, const String& keyPath) {
+    if (HoldsLineBreak(keyPath.view())) {
+        throw ERegistryException(
+            FormatText(L"The key '%s' cannot be written to a .reg file: its name holds a line break", {keyPath}));
+    }
+    return L"[" + rootName + L"\\" + keyPath + L"]";
+}
+
 String RegValueLine(const TRegistry& registry, const String& name) {
     const std::optional<TRegValueInfo> value = registry.GetValue(name);
     return ValueLine(registry.CurrentPath(), value ? *value : TRegValueInfo{name, TRegDataType::rdString, {}});

@@ -9,7 +9,8 @@
 //
 // Only string values can be written: a value of any other type raises the registry's
 // invalid-data-type error, and a value name that holds a line break, which no line of the file
-// can carry, raises an ERegistryException that names the key and the value.
+// can carry, raises an ERegistryException that names the key and the value; so does a key
+// path that holds one, naming the key.
 #include <functional>
 
 #include "rtl/String.h"
@@ -20,6 +21,8 @@ struct TRegValueInfo;
 
 inline const wchar_t* const RegFileHeader = L"Windows Registry Editor Version 5.00";
 
+// The key line "[root\path]" that opens a key's block.
+String RegKeyLine(const String& rootName, const String& keyPath);
 // The value line of the named value of the registry object's open key (continuation lines
 // joined by CR LF, no line end after the last). A missing value gives empty quoted data.
 String RegValueLine(const TRegistry& registry, const String& name);

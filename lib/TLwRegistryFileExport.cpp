@@ -24,7 +24,7 @@ void ExportBlocks(TRegistry& registry, const String& fileName, int count,
             const String keyPath = keyPathAt(i);
             if (!registry.KeyExists(keyPath)) continue;
             writer.WriteLine();
-            writer.WriteLine(L"[" + rootName + L"\\" + keyPath + L"]");
+            writer.WriteLine(RegKeyLine(rootName, keyPath));
             if (!registry.OpenKey(keyPath, false)) {
                 writer.WriteLine(OpenErrorLine + keyPath);
                 continue;

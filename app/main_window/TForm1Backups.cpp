@@ -45,7 +45,7 @@ void TForm1::btnBackupBPLsClick(TObject*) {
             if (!registry.OpenKey(keyPath, false)) continue;
             const auto closeKey = ScopeExit([&registry] { registry.CloseKey(); });
             writer.WriteLine();
-            writer.WriteLine(L"[HKEY_CURRENT_USER\\" + keyPath + L"]");
+            writer.WriteLine(RegKeyLine(L"HKEY_CURRENT_USER", keyPath));
             // Names, types and data in one pass over the key.
             registry.GetValues(values);
             for (const TRegValueInfo& value : values) writer.WriteLine(RegValueLine(registry, value));

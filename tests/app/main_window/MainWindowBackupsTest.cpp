@@ -365,6 +365,8 @@ TEST_F(BackupTest, EachBackupRestoresEveryValueExactlyOrRefuses) {
          invalid + L"'n.bpl'"},
         {"a package name with a line break", Packages, packagesWith({known, L"a\r\nb.bpl", REG_SZ, Utf16(L"x")}),
          L"The value 'a\r\nb.bpl' of key '" + IdeKey + L"\\" + known + L"' cannot be written"},
+        {"a package key with a line break", Packages, packagesWith({known + L"\\a\r\nb", L"k.bpl", REG_SZ, Utf16(L"x")}),
+         L"The key '" + IdeKey + L"\\" + known + L"\\a\r\nb' cannot be written"},
         {"a read-only BPLs.reg", Packages, packages, L"Cannot create file \"%s\".", true},
     };
     for (const TCase& c : cases) {
