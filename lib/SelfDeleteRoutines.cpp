@@ -31,6 +31,14 @@ bool Quoted(const String& text, unsigned codePage, String& quoted) {
     return true;
 }
 
+// "C:\x\data\" names the folder "C:\x\data": with its separator left on, the folder would be
+// its own parent, and the interpreter, standing in it, could not remove it. A root keeps its own.
+String WithoutTrailingSeparators(const String& folder) {
+    std::wstring path = folder.str();
+    while (path.size() > 3 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+    return String(std::move(path));
+}
+
 // Builds the lines; false when an entry is refused. The path routine raises for a folder entry
 // that is no valid path.
 bool AddScriptLines(const TStrings& files, const TStrings& folders, const String& scriptPath, unsigned codePage,
@@ -54,7 +62,7 @@ bool AddScriptLines(const TStrings& files, const TStrings& folders, const String
         if (folders[i].IsEmpty()) continue;
         // Leaving for the parent (on its own drive too) lets the folder go when the interpreter
         // started inside it; the full path names the listed folder whatever the current one is.
-        const String folder = TPath::GetFullPath(folders[i]);
+        const String folder = WithoutTrailingSeparators(TPath::GetFullPath(folders[i]));
         String quotedParent;
         if (!Quoted(ExtractFileDir(folder), codePage, quotedParent) || !Quoted(folder, codePage, quoted)) return false;
         lines.Add(L"cd /d " + quotedParent);

@@ -67,6 +67,8 @@ TEST(SelfDeleteRoutines, ScriptLines) {
          Head + L"cd /d \"D:\\\"\nrmdir /s /q \"D:\\x\"\n" + Tail},
         {"a folder is named by its full path", Script({}, {L"C:/a/./b/../c"}),
          Head + L"cd /d \"C:\\a\"\nrmdir /s /q \"C:\\a\\c\"\n" + Tail},
+        {"a folder's trailing separators go", Script({}, {L"C:\\x\\data\\\\"}),
+         Head + L"cd /d \"C:\\x\"\nrmdir /s /q \"C:\\x\\data\"\n" + Tail},
         {"an empty file entry still gives its lines", Script({L""}, {}),
          Head + L"del /f /q \"\"\nif exist \"\"" + Bound + Tail},
         {"a percent sign stands for itself", Script({L"C:\\100%\\%PATH%.txt"}, {L"C:\\a%b\\c"}, L"C:\\%x\\selfbat.bat"),
