@@ -50,12 +50,14 @@ void AppendHexData(std::wstring& line, const wchar_t* prefix, const std::vector<
 bool HoldsLineBreak(std::wstring_view text) { return text.find_first_of(L"\r\n") != std::wstring_view::npos; }
 
 // The text of string data that a quoted string gives back exactly on import (which adds the
-// closing null): whole UTF-16 units, at most one null and that one at the end, no line break.
+// closing null): whole UTF-16 units that end with the one null, no line break. Data without
+// its closing null (none at all, or an empty value) would gain one.
 bool QuotableText(const std::vector<unsigned char>& data, std::wstring& text) {
-    if (data.size() % 2 != 0) return false;
+    if (data.size() < 2 || data.size() % 2 != 0) return false;
     text.resize(data.size() / 2);
     for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<wchar_t>(data[2 * i] | (data[2 * i + 1] << 8));
-    if (!text.empty() && text.back() == L'\0') text.pop_back();
+    if (text.back() != L'\0') return false;
+    text.pop_back();
     return text.find(L'\0') == std::wstring::npos && !HoldsLineBreak(text);
 }
 
@@ -91,7 +93,8 @@ String RegKeyLine(const String& rootName, const String& keyPath) {
 
 String RegValueLine(const TRegistry& registry, const String& name) {
     const std::optional<TRegValueInfo> value = registry.GetValue(name);
-    return ValueLine(registry.CurrentPath(), value ? *value : TRegValueInfo{name, TRegDataType::rdString, {}});
+    // A missing value is written as the empty string, its closing null included.
+    return ValueLine(registry.CurrentPath(), value ? *value : TRegValueInfo{name, TRegDataType::rdString, {0, 0}});
 }
 
 String RegValueLine(const TRegistry& registry, const TRegValueInfo& value) {

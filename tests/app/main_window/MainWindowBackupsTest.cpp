@@ -44,8 +44,7 @@ DWORD ImportWithRegedit(const std::filesystem::path& file) {
     return exitCode;
 }
 
-// A value as the registry stores it, read with the raw API: its type and its bytes, a string's
-// closing null left out (the registry editor adds one to every quoted string it imports).
+// A value as the registry stores it, read with the raw API: its type and every byte of its data.
 struct TRawValue {
     DWORD Type;
     std::string Bytes;
@@ -67,10 +66,7 @@ void CollectRawValues(HKEY parent, const std::wstring& path, TRawValues& values)
     for (DWORD index = 0;; ++index) {
         DWORD nameLength = std::size(name), size = sizeof data, type = REG_NONE;
         if (RegEnumValueW(key.get(), index, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
-        std::string bytes(reinterpret_cast<const char*>(data), size);
-        const bool isString = type == REG_SZ || type == REG_EXPAND_SZ;
-        if (isString && size % 2 == 0 && size >= 2 && data[size - 1] == 0 && data[size - 2] == 0) bytes.resize(size - 2);
-        values[{path, std::wstring(name, nameLength)}] = {type, bytes};
+        values[{path, std::wstring(name, nameLength)}] = {type, std::string(reinterpret_cast<const char*>(data), size)};
     }
     for (DWORD index = 0;; ++index) {
         DWORD nameLength = std::size(name);
