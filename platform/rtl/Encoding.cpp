@@ -256,11 +256,17 @@ bool TryConvertToCodePage(const String& text, unsigned codePage, std::string& by
     // default-character report: every character has a form there but a lone surrogate, which
     // WC_ERR_INVALID_CHARS refuses.
     const bool utf8 = codePage == CP_UTF8;
-    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+    DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     BOOL usedDefault = FALSE;
     BOOL* reportDefault = utf8 ? nullptr : &usedDefault;
-    const int size =
-        WideCharToMultiByte(codePage, flags, text.c_str(), text.Length(), nullptr, 0, nullptr, reportDefault);
+    int size = WideCharToMultiByte(codePage, flags, text.c_str(), text.Length(), nullptr, 0, nullptr, reportDefault);
+    if (size <= 0 && !utf8 && (GetLastError() == ERROR_INVALID_FLAGS || GetLastError() == ERROR_INVALID_PARAMETER)) {
+        // Some code pages take no flags and no default report (GB18030, the ISO-2022 ones,
+        // UTF-7): converted plainly, the conversion back below tells whether the form is exact.
+        flags = 0;
+        reportDefault = nullptr;
+        size = WideCharToMultiByte(codePage, flags, text.c_str(), text.Length(), nullptr, 0, nullptr, nullptr);
+    }
     if (size <= 0 || usedDefault) return false;
     std::string converted(static_cast<size_t>(size), '\0');
     WideCharToMultiByte(codePage, flags, text.c_str(), text.Length(), converted.data(), size, nullptr, reportDefault);

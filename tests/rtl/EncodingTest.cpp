@@ -101,6 +101,7 @@ TEST(TEncoding, TryConvertToCodePageGivesTheExactFormOrRefuses) {
         {"theta in UTF-8", 65001, L"\u0398", true, "\xce\x98"},
         {"lone surrogate in UTF-8", 65001, L"a\xd800", false, nullptr},
         {"ideograph in Shift-JIS", 932, L"\u4e2d", true, "\x92\x86"},
+        {"a code page that takes no flags", 65000, L"\u4e2d a", true, "+Ti0- a"},
         {"empty", 437, L"", true, ""},
     };
     for (const Case& c : cases) {
