@@ -56,6 +56,7 @@ void TLwAbout::BuildForm() {
     form.SetPosition(TFormPosition::ScreenCenter);
     form.SetHeight(250);
     form.SetWidth(400);
+    form.OnKeyDown = TKeyEvent(this, &TLwAbout::FormKeyDown);
 
     auto* picture = form.Add<TkrImage>();
     picture->SetBounds(7, 31, 105, 105);
@@ -90,6 +91,12 @@ void TLwAbout::BuildForm() {
 }
 
 int TLwAbout::ShowModal() { return FForm->ShowModal(); }
+
+void TLwAbout::FormKeyDown(TObject*, Word& key, wchar_t&, TShiftState) {
+    if (key != vkEscape) return;
+    key = 0;
+    FForm->Close();
+}
 
 int TLwAbout::Release() { return FInfo->Release(); }
 

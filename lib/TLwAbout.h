@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fmx/TImageList.h"
+#include "fmx/Types.h"
 #include "lib/TLwAboutInfo.h"
 #include "rtl/String.h"
 #include "rtl/TObject.h"
@@ -37,6 +38,8 @@ private:
     void BuildForm();
     void MailClick(TObject* sender);
     void WebPageClick(TObject* sender);
+    // Esc closes the box as its close box does, as the system's own dialogs do.
+    void FormKeyDown(TObject* sender, Word& key, wchar_t& keyChar, TShiftState shift);
 
     std::unique_ptr<TLwAboutInfo> FInfo;
     TComponent* FOwner;

@@ -52,7 +52,7 @@ class HelpAboutTest(unittest.TestCase):
             s.key("a")
             about = s.wait_window(ABOUT_TITLE, 30, active=True)
             s.screenshot("about_box_from_menu", about)
-            s.key("alt+c")
+            s.key("Escape")  # as the close box
             s.wait_window_gone(ABOUT_TITLE, 30)
             self.assertTrue(program.running())
 

@@ -170,12 +170,18 @@ TEST(TLwAbout, TheVersionLineShowsTheTextAsPassed) {
     EXPECT_EQ(TextOf(about.Form().Children(2)), String(L"version v1.0"));
 }
 
-TEST(TLwAbout, CloseGivesOneAndTheCloseBoxTwoAndTheBoxCanBeShownAgain) {
+TEST(TLwAbout, CloseGivesOneTheCloseBoxAndEscTwoAndTheBoxCanBeShownAgain) {
     TLwAbout about(nullptr, L"Corvanta", L"1.0", nullptr, 0);
-    TModalScript script{ClickClose, [](TForm& form) { form.Close(); }};
+    const auto pressEscape = [](TForm& form) {
+        Word key = vkEscape;
+        wchar_t keyChar = 0;
+        form.KeyDown(key, keyChar, {});
+    };
+    TModalScript script{ClickClose, [](TForm& form) { form.Close(); }, pressEscape};
     EXPECT_EQ(about.ShowModal(), 1);
     EXPECT_EQ(about.ShowModal(), 2);
-    EXPECT_EQ(script.Captions(), (std::vector<String>{L"About me", L"About me"}));
+    EXPECT_EQ(about.ShowModal(), 2);
+    EXPECT_EQ(script.Captions(), (std::vector<String>{L"About me", L"About me", L"About me"}));
     EXPECT_EQ(about.Release(), 0);
 }
 
